@@ -77,11 +77,11 @@ add_test(NAME install COMMAND ${LAPMARK_XVFB} ${CMAKE_CURRENT_SOURCE_DIR}/instal
   ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} $<TARGET_FILE:window_driver>)
 set_tests_properties(install PROPERTIES TIMEOUT 900 ENVIRONMENT "${LAPMARK_TEST_ENV}")
 
-# The whole program against damaged pictures, catalogs and settings: four groups, each on a
-# display of its own, so ctest runs them side by side.
-foreach(group pictures catalogs-ja catalogs-zh_CN settings)
+# The whole program against damaged pictures, catalogs, settings and run files: five groups, each
+# on a display of its own, so ctest runs them side by side.
+foreach(group pictures catalogs-ja catalogs-zh_CN settings run-aside)
   add_test(NAME robustness_${group} COMMAND ${LAPMARK_XVFB} ${CMAKE_CURRENT_SOURCE_DIR}/robustness.sh
-    ${group} $<TARGET_FILE:lapmark> $<TARGET_FILE:window_driver> ${CMAKE_BINARY_DIR})
+    ${group} $<TARGET_FILE:lapmark> $<TARGET_FILE:window_driver> ${CMAKE_BINARY_DIR} $<TARGET_FILE:clock_shift>)
   set_tests_properties(robustness_${group} PROPERTIES TIMEOUT 900 COST 40
     ENVIRONMENT "${LAPMARK_TEST_ENV}")
 endforeach()
@@ -99,5 +99,5 @@ set_tests_properties(package PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 ENVIRONM
 set_property(TEST catalogs include_floors PROPERTY LABELS logic)
 set_property(TEST gui_tests PROPERTY LABELS gui)
 set_property(TEST program_runs program_starts program_keys program_list program_keeps program_wayland robustness_pictures
-  robustness_catalogs-ja robustness_catalogs-zh_CN robustness_settings PROPERTY LABELS program)
+  robustness_catalogs-ja robustness_catalogs-zh_CN robustness_settings robustness_run-aside PROPERTY LABELS program)
 set_property(TEST install package PROPERTY LABELS package)

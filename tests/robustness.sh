@@ -4,9 +4,9 @@
 # a memory error or a leak into another status), and the stored language must survive. Every box
 # the damage brings up is waited for and closed; where none comes, no step expects one.
 # Needs a display (xvfb-run). The groups are independent, so ctest runs them side by side.
-#   robustness.sh pictures|catalogs-ja|catalogs-zh_CN|settings LAPMARK WINDOW_DRIVER BUILD_DIR
+#   robustness.sh pictures|catalogs-ja|catalogs-zh_CN|settings|run-aside LAPMARK WINDOW_DRIVER BUILD_DIR [CLOCK_SHIFT]
 set -u
-group=$1 lapmark=$2 driver=$3 build=$4
+group=$1 lapmark=$2 driver=$3 build=$4 clock_shift=${5:-}
 . "$(dirname "$0")/program_lib.sh"
 . "$(dirname "$0")/damage.sh"
 main=$main_window
@@ -208,8 +208,65 @@ settings() {
   expect "$name" "the stored language survives" grep -qx "ui_language=ja" "$settings"
 }
 
+# A run file damaged after its first three records, set aside with a kill, and then a full disk,
+# at each operation that changes a file in the run's folder (the clock shim counts them): every
+# time, the file keeps its three whole records, and the next start brings their two rows back.
+damaged_after_three() {
+  run_file=$home/.local/state/Lapmark/run.txt
+  mkdir -p "${run_file%/*}"
+  { printf 'Lapmark run 1\n'; run_record S 0; run_record L 1000; run_record L 2000; } > "$work/whole"
+  { cat "$work/whole"; echo "L 3000 00000000"; run_record P 4000; } > "$run_file"
+  cp "$run_file" "$work/$name.original"
+}
+keeps_whole_records() { cmp -s -n "$(wc -c < "$work/whole")" "$work/whole" "$run_file"; }
+run_aside() {
+  local n kind faults
+  dir=$work/aside-install
+  fresh_install "$dir"
+  faults() { # N KIND: the environment words for that fault; none for 0
+    echo "LD_PRELOAD=$clock_shift ASAN_OPTIONS=${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+      "LAPMARK_FAULT_DIR=$work/$name-home/.local/state/Lapmark LAPMARK_FAULT_LOG=$work/$name.faults" \
+      "LAPMARK_FAULT_AT=$1 LAPMARK_FAULT=$2"
+  }
+  # Without a fault: set aside, said once, and the next start brings the two rows back quietly.
+  name=aside
+  prepare_home=damaged_after_three
+  program_env=$(faults 0 none) run_program "$name" "$dir/lapmark" "$dir" "ui_language=default" \
+    "close=Lapmark Warning" "close=$main"
+  prepare_home=
+  ran_cleanly "$name"
+  expect "$name" "the damaged file is kept aside as it was" cmp -s "$work/$name.original" "$run_file.damaged"
+  expect "$name" "and the run file holds its whole records, and nothing else" cmp -s "$work/whole" "$run_file"
+  run_program "$name" "$dir/lapmark" "$dir" "ui_language=default" "keys=$main:ctrl+c" \
+    "clipboard=$work/$name.laps" "close=$main"
+  ran_cleanly "$name"
+  expect "$name" "the next start brings the two rows back" test "$(grep -c . "$work/$name.laps")" = 3
+  faults=$(grep -c . "$work/aside.faults")
+  expect "$name" "setting it aside changes files ($faults operations)" test "$faults" -ge 6
+  for ((n = 1; n <= faults; n++)); do
+    for kind in kill fail; do
+      name=aside-$kind-$n
+      prepare_home=damaged_after_three
+      if [ "$kind" = kill ]; then
+        program_env=$(faults "$n" kill) run_program "$name" "$dir/lapmark" "$dir" "ui_language=default"
+        expect "$name" "killed at operation $n (status $status)" test "$status" -eq 137
+      else
+        program_env=$(faults "$n" fail) run_program "$name" "$dir/lapmark" "$dir" "ui_language=default" \
+          "close=Lapmark Warning" "close=$main"
+        ran_cleanly "$name"
+      fi
+      prepare_home=
+      expect "$name" "the run file keeps its whole records" keeps_whole_records
+      if [ -e "$run_file.damaged" ]; then
+        expect "$name" "a copy set aside is whole" cmp -s "$work/$name.original" "$run_file.damaged"
+      fi
+    done
+  done
+}
+
 case $group in
   pictures | settings) "$group" ;;
+  run-aside) run_aside ;;
   catalogs-ja | catalogs-zh_CN) catalogs "${group#catalogs-}" ;;
   *) echo "robustness.sh: unknown group \"$group\"" >&2; exit 2 ;;
 esac

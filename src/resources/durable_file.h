@@ -6,8 +6,9 @@
 
 /// A file that one process at a time keeps open to add to. An addition is on the disk (not only
 /// in the system's cache) once Append returns true, so a power cut a moment later keeps it; a cut
-/// becomes durable with the next addition. One thread at a time uses it: the owner hands it to a
-/// writer thread and waits for that thread before it touches the file again.
+/// becomes durable with the next addition. One thread at a time reads, writes or cuts it: the
+/// owner hands it to a writer thread and waits for that thread before it does so again (IsOpen,
+/// which no writer changes, may be asked meanwhile).
 class DurableFile
 {
 public:
@@ -34,10 +35,13 @@ public:
     /// Adds `bytes` at the end; they, and every cut and new folder before them, are on the disk
     /// once this returns true.
     bool Append(const std::string& bytes);
-    /// Cuts the file back to its first `length` bytes, never longer than it is.
+    /// Cuts the file back to its first `length` bytes, never longer than it is. Durable with the
+    /// next addition (an empty one makes it durable at once).
     bool CutTo(std::size_t length);
-    /// Gives the file, still held, the name `to`; the old name is free for a new file.
-    bool MoveTo(const std::filesystem::path& to);
+    /// Writes what the file holds now to a new file `to`, which is on the disk, its name too, once
+    /// this returns true. Written under another name first, so `to` is never a part of it; the
+    /// file itself is left as it is.
+    bool CopyTo(const std::filesystem::path& to);
 
     /// Why the last call failed, in the system's words.
     const std::string& Reason() const { return m_reason; }

@@ -15,10 +15,10 @@ HANDLE Handle(void* handle)
 DurableFile::Opened DurableFile::OpenMade(const fs::path& path, std::vector<fs::path>)
 {
     // NTFS journals its folders: the new names need no flush of their own.
-    // Others may read it, and it may be renamed while held (set aside when damaged), but no
-    // other process may open it to write while this one holds it.
+    // Others may read it, but no other process may open it to write, rename or remove it while
+    // this one holds it.
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                      FILE_SHARE_READ,
                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
     {
@@ -105,12 +105,43 @@ bool DurableFile::CutTo(std::size_t length)
     return true;
 }
 
-bool DurableFile::MoveTo(const fs::path& to)
+bool DurableFile::CopyTo(const fs::path& to)
 {
     if (!m_handle)
         return Fail(ERROR_INVALID_HANDLE);
-    if (!MoveFileExW(m_path.c_str(), to.c_str(), 0))
+    fs::path part = to;
+    part += L".part";
+    // A part left by an earlier try that was cut short is written over.
+    const HANDLE copy = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (copy == INVALID_HANDLE_VALUE)
         return Fail(static_cast<int>(GetLastError()));
-    m_path = to;
+    DWORD error = 0;
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(Handle(m_handle), start, nullptr, FILE_BEGIN))
+        error = GetLastError();
+    char buffer[8192];
+    while (error == 0)
+    {
+        DWORD got = 0, wrote = 0;
+        if (!ReadFile(Handle(m_handle), buffer, sizeof buffer, &got, nullptr))
+            error = GetLastError();
+        else if (got == 0)
+            break;
+        else if (!WriteFile(copy, buffer, got, &wrote, nullptr) || wrote != got)
+            error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
+    }
+    if (error == 0 && !FlushFileBuffers(copy))
+        error = GetLastError();
+    CloseHandle(copy);
+    // Only a whole copy gets the name; written through, so it is on the disk when this returns.
+    if (error == 0 && !MoveFileExW(part.c_str(), to.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = GetLastError();
+    if (error != 0)
+    {
+        DeleteFileW(part.c_str());
+        return Fail(static_cast<int>(error));
+    }
     return true;
 }

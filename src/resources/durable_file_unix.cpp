@@ -128,12 +128,51 @@ bool DurableFile::CutTo(std::size_t length)
     return ftruncate(m_fd, static_cast<off_t>(length)) == 0 || Fail(errno);
 }
 
-bool DurableFile::MoveTo(const fs::path& to)
+bool DurableFile::CopyTo(const fs::path& to)
 {
     if (m_fd < 0)
         return Fail(EBADF);
-    if (rename(m_path.c_str(), to.c_str()) != 0)
+    fs::path part = to;
+    part += ".part";
+    // A part left by an earlier try that was cut short is written over.
+    const int copy = open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (copy < 0)
         return Fail(errno);
-    m_path = to;
+    int error = 0;
+    char buffer[8192];
+    for (off_t offset = 0; error == 0;)
+    {
+        const ssize_t got = pread(m_fd, buffer, sizeof buffer, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+        {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && error == 0;)
+        {
+            const ssize_t wrote = write(copy, buffer + done, static_cast<size_t>(got - done));
+            if (wrote < 0 && errno != EINTR)
+                error = errno;
+            else if (wrote > 0)
+                done += wrote;
+        }
+        offset += got;
+    }
+    if (error == 0 && fdatasync(copy) != 0)
+        error = errno;
+    if (close(copy) != 0 && error == 0)
+        error = errno;
+    // Only a whole copy gets the name, and the name is on the disk before this says so.
+    if (error == 0 && rename(part.c_str(), to.c_str()) != 0)
+        error = errno;
+    if (error == 0)
+        error = SyncFolder(to.parent_path());
+    if (error != 0)
+    {
+        unlink(part.c_str());
+        return Fail(error);
+    }
     return true;
 }

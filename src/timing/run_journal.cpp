@@ -165,26 +165,32 @@ void RunJournal::Open(const wxString& path)
     RunFileContents contents = ReadRunFile(bytes);
     m_kept = std::move(contents.run);
     m_length = contents.wholeLength;
-    if (contents.damaged || unreadable)
+    if (unreadable)
     {
-        // Kept aside as it is, never overwritten: the user may still want what it holds. Moved
-        // while still held, so no other Lapmark takes it meanwhile.
+        // Nothing is known to be whole in it: left as it is, and this run stays in memory.
+        m_file.Close();
+        m_openProblem = Problem::Unwritable;
+        m_openDetail = wxString(m_file.Reason());
+        return;
+    }
+    if (contents.damaged)
+    {
+        // Kept aside as it is, never overwritten: the user may still want what it holds. Copied
+        // first and flushed, and only then cut back to its whole records and flushed, so that at
+        // no moment are those anywhere but in this file; a failure on the way leaves it as it was.
         const wxString aside = DamagedCopyPath(path);
-        if (!m_file.MoveTo(FileSystemPath(aside)))
+        const std::string head = contents.wholeLength > 0 ? std::string() : RunFileHeader;
+        if (!m_file.CopyTo(FileSystemPath(aside)) || !m_file.CutTo(contents.wholeLength) ||
+            !m_file.Append(head))
         {
             m_file.Close();
             m_openProblem = Problem::Unwritable;
             m_openDetail = wxString(m_file.Reason());
             return;
         }
-        if (!Held(m_file.Open(file), path))
-            return;
         m_openProblem = Problem::Damaged;
         m_openDetail = aside;
-        // The whole records before the damage go on in the new file at once: it is the run now.
-        m_length = 0;
-        Enqueue({NoCut, contents.wholeLength > 0 ? bytes.substr(0, contents.wholeLength)
-                                                 : std::string(RunFileHeader)});
+        m_length = contents.wholeLength + head.size();
         return;
     }
     // Nothing is written until something is recorded: a start costs no write to the disk. A

@@ -69,10 +69,12 @@ public:
     enum class Problem
     {
         None,
-        Damaged,    ///< the file was damaged; kept aside, and its whole records kept on
+        Damaged,    ///< the file was damaged; a copy kept aside, and the file cut back to its
+                    ///< whole records, which go on
         InUse,      ///< another Lapmark keeps its run in the file; this run stays in memory
-        Unwritable, ///< the file could not be opened to write; this run stays in memory, and what
-                    ///< it could still read of it is brought back
+        Unwritable, ///< the file could not be opened to write, read, or (damaged) set aside; it
+                    ///< is left as it was, this run stays in memory, and what could still be read
+                    ///< of it is brought back
     };
 
     /// Opens the run file at `path` (creating it and its folder) and reads what it kept.

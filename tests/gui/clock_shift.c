@@ -8,10 +8,18 @@
  * LAPMARK_FLUSH_LOG=FILE each one adds the size of the file it made durable to FILE, a line each
  * ("folder PATH" for a folder).
  * With LAPMARK_DIE_AFTER_CUT set, the process is killed the moment a file has been cut short.
+ * With LAPMARK_FAULT_DIR=FOLDER, every operation that changes a file in FOLDER (or the folder:
+ * making a file, a write, a cut, a flush, a rename, a removal) is counted, and logged to
+ * LAPMARK_FAULT_LOG if set, a line "N WHAT"; with LAPMARK_FAULT_AT=N and LAPMARK_FAULT=kill the
+ * process is killed right after the N-th, as a crash or a power cut would, and with
+ * LAPMARK_FAULT=fail the N-th fails with "no space left on device" and changes nothing.
  * With LAPMARK_GRAB_LOG=FILE each X11 key grab and its undoing adds "grab KEYCODE MODIFIERS" or
  * "ungrab KEYCODE MODIFIERS" to FILE. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <errno.h>
+#include <stdarg.h>
+#include <string.h>
 #include <signal.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -62,6 +70,116 @@ int clock_gettime(clockid_t id, struct timespec* now)
             now->tv_sec += id == CLOCK_BOOTTIME ? boot : wall;
     }
     return result;
+}
+
+/* Whether `path` (or the file open as `fd`, when path is NULL) lies in LAPMARK_FAULT_DIR. */
+static int InFaultFolder(const char* path, int fd)
+{
+    const char* folder = getenv("LAPMARK_FAULT_DIR");
+    char named[4096];
+    if (!folder || !*folder)
+        return 0;
+    if (!path)
+    {
+        char link[64];
+        snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        const ssize_t length = readlink(link, named, sizeof named - 1);
+        if (length <= 0)
+            return 0;
+        named[length] = 0;
+        path = named;
+    }
+    return strncmp(path, folder, strlen(folder)) == 0;
+}
+
+/* Before an operation on a file in the fault folder: counts and logs it; -1 (errno set) when
+ * it is to fail, 1 when the process is to die once it is done, otherwise 0. */
+static int Fault(const char* what, const char* path, int fd)
+{
+    static int s_count;
+    if (!InFaultFolder(path, fd))
+        return 0;
+    const int n = __atomic_add_fetch(&s_count, 1, __ATOMIC_SEQ_CST);
+    const char* log = getenv("LAPMARK_FAULT_LOG");
+    FILE* out = log ? fopen(log, "a") : NULL;
+    if (out)
+    {
+        fprintf(out, "%d %s\n", n, what);
+        fclose(out);
+    }
+    const char* at = getenv("LAPMARK_FAULT_AT");
+    const char* kind = getenv("LAPMARK_FAULT");
+    if (!at || atoi(at) != n || !kind)
+        return 0;
+    if (strcmp(kind, "kill") == 0)
+        return 1;
+    errno = ENOSPC;
+    return -1;
+}
+
+/* Runs the operation whose result is `result` unless Fault says it fails; dies after it if asked. */
+#define FAULTED(what, path, fd, call)                                                              \
+    do                                                                                             \
+    {                                                                                              \
+        const int fault = Fault(what, path, fd);                                                   \
+        if (fault < 0)                                                                             \
+            return -1;                                                                             \
+        const __typeof__(call) result = call;                                                      \
+        if (fault > 0)                                                                             \
+            raise(SIGKILL);                                                                        \
+        return result;                                                                             \
+    } while (0)
+
+#define REAL(name, type)                                                                           \
+    static __typeof__(type) real;                                                                  \
+    if (!real)                                                                                     \
+        real = (__typeof__(type))dlsym(RTLD_NEXT, name)
+
+static int OpenAt(const char* path, int flags, va_list list)
+{
+    REAL("openat", int (*)(int, const char*, int, ...));
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(list, mode_t) : 0;
+    if (!(flags & O_CREAT))
+        return real(AT_FDCWD, path, flags, mode);
+    FAULTED("make", path, -1, real(AT_FDCWD, path, flags, mode));
+}
+
+int open(const char* path, int flags, ...)
+{
+    va_list list;
+    va_start(list, flags);
+    const int fd = OpenAt(path, flags, list);
+    va_end(list);
+    return fd;
+}
+
+int open64(const char* path, int flags, ...)
+{
+    va_list list;
+    va_start(list, flags);
+    const int fd = OpenAt(path, flags, list);
+    va_end(list);
+    return fd;
+}
+
+ssize_t write(int fd, const void* bytes, size_t count)
+{
+    REAL("write", ssize_t (*)(int, const void*, size_t));
+    if (!getenv("LAPMARK_FAULT_DIR"))
+        return real(fd, bytes, count);
+    FAULTED("write", NULL, fd, real(fd, bytes, count));
+}
+
+int rename(const char* from, const char* to)
+{
+    REAL("rename", int (*)(const char*, const char*));
+    FAULTED("rename", InFaultFolder(from, -1) ? from : to, -1, real(from, to));
+}
+
+int unlink(const char* path)
+{
+    REAL("unlink", int (*)(const char*));
+    FAULTED("unlink", path, -1, real(path));
 }
 
 /* The disk's flush, slowed and logged as the environment asks. */
@@ -115,24 +233,25 @@ static int SlowFlush(int fd, int (*real)(int))
 
 int fdatasync(int fd)
 {
-    static int (*real)(int);
-    if (!real)
-        real = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
-    return SlowFlush(fd, real);
+    REAL("fdatasync", int (*)(int));
+    FAULTED("flush", NULL, fd, SlowFlush(fd, real));
 }
 
 int fsync(int fd)
 {
-    static int (*real)(int);
-    if (!real)
-        real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
-    return SlowFlush(fd, real);
+    REAL("fsync", int (*)(int));
+    FAULTED("flush", NULL, fd, SlowFlush(fd, real));
 }
 
 static int Cut(int fd, long long length, const char* name)
 {
     int (*real)(int, long long) = (int (*)(int, long long))dlsym(RTLD_NEXT, name);
+    const int fault = Fault("cut", NULL, fd);
+    if (fault < 0)
+        return -1;
     int result = real(fd, length);
+    if (fault > 0)
+        raise(SIGKILL);
     if (result == 0 && getenv("LAPMARK_DIE_AFTER_CUT"))
         raise(SIGKILL);
     return result;
