@@ -219,6 +219,7 @@ damaged_after_three() {
   cp "$run_file" "$work/$name.original"
 }
 keeps_whole_records() { cmp -s -n "$(wc -c < "$work/whole")" "$work/whole" "$run_file"; }
+kept_whole() { cmp -s "$work/$name.original" "$run_file" || cmp -s "$work/$name.original" "$run_file.damaged"; }
 run_aside() {
   local n kind faults
   dir=$work/aside-install
@@ -257,9 +258,7 @@ run_aside() {
       fi
       prepare_home=
       expect "$name" "the run file keeps its whole records" keeps_whole_records
-      if [ -e "$run_file.damaged" ]; then
-        expect "$name" "a copy set aside is whole" cmp -s "$work/$name.original" "$run_file.damaged"
-      fi
+      expect "$name" "what it held is kept whole, in it or aside" kept_whole
     done
   done
 }
