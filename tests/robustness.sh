@@ -219,7 +219,10 @@ damaged_after_three() {
   cp "$run_file" "$work/$name.original"
 }
 keeps_whole_records() { cmp -s -n "$(wc -c < "$work/whole")" "$work/whole" "$run_file"; }
-kept_whole() { cmp -s "$work/$name.original" "$run_file" || cmp -s "$work/$name.original" "$run_file.damaged"; }
+kept_whole() { # and a copy under the name set aside is never a part of it
+  if [ -e "$run_file.damaged" ]; then cmp -s "$work/$name.original" "$run_file.damaged"
+  else cmp -s "$work/$name.original" "$run_file"; fi
+}
 run_aside() {
   local n kind faults
   dir=$work/aside-install
