@@ -45,7 +45,7 @@ add_test(NAME program_runs COMMAND ${LAPMARK_XVFB} ${CMAKE_CURRENT_SOURCE_DIR}/g
   $<TARGET_FILE:lapmark> $<TARGET_FILE:window_driver> ${CMAKE_BINARY_DIR} $<TARGET_FILE:clock_shift>
   $<TARGET_FILE:clipboard_keeper>)
 add_test(NAME program_starts COMMAND ${LAPMARK_XVFB} ${CMAKE_CURRENT_SOURCE_DIR}/gui/program_starts.sh
-  $<TARGET_FILE:lapmark> $<TARGET_FILE:window_driver> ${CMAKE_BINARY_DIR})
+  $<TARGET_FILE:lapmark> $<TARGET_FILE:window_driver> ${CMAKE_BINARY_DIR} $<TARGET_FILE:clock_shift>)
 add_test(NAME program_keys COMMAND ${LAPMARK_XVFB} ${CMAKE_CURRENT_SOURCE_DIR}/gui/program_keys.sh
   $<TARGET_FILE:lapmark> $<TARGET_FILE:window_driver> ${CMAKE_BINARY_DIR} $<TARGET_FILE:clock_shift>)
 # The split list through a screen reader's eyes and a saved file: a session bus of its own, where

@@ -2,9 +2,9 @@
 # Starts the real program the ways a user may and looks at how it starts and ends: without a
 # display, with command-line options, without its icon, at the very first start, a second time
 # beside the first, and in each language. Needs a display (xvfb-run).
-#   program_starts.sh LAPMARK WINDOW_DRIVER BUILD_DIR
+#   program_starts.sh LAPMARK WINDOW_DRIVER BUILD_DIR CLOCK_SHIFT
 set -u
-lapmark=$1 driver=$2 build=$3
+lapmark=$1 driver=$2 build=$3 clock_shift=$4
 . "$(dirname "$0")/../program_lib.sh"
 main=$main_window
 
@@ -67,31 +67,136 @@ XDG_RUNTIME_DIR=$work/runtime run_program no_runtime "$lapmark" "$build" "ui_lan
 ran_cleanly no_runtime
 expect no_runtime "the second start ended with status 0" test "$(cat "$work/bare_second.status")" = 0
 
-# The lock held by a live process that is not Lapmark (a process id used again after a crash, or a
-# killed Lapmark not yet reaped), naming that process: nothing answers, so this start opens its own
-# window, and says why. The lock's name is the user's and a 64-bit FNV-1a of the settings folder.
-lock_name() {
-  local text=$1 hash=1469598103934665603 i byte
+# The lock and the socket are in a folder of the user's own: the runtime folder the system makes,
+# else ~/.cache/Lapmark. Their names are the user's and a 64-bit FNV-1a of the settings folder.
+instance_path() { # HOME SUFFIX
+  local text=$1/.config hash=1469598103934665603 i byte folder=$1/.cache/Lapmark
   for ((i = 0; i < ${#text}; i++)); do
     printf -v byte '%d' "'${text:i:1}"
     hash=$(( (hash ^ byte) * 1099511628211 ))
   done
-  printf 'lapmark-%s-%016x.lock' "$(id -un)" "$hash"
+  [ -d "/run/user/$(id -u)" ] && [ -O "/run/user/$(id -u)" ] && folder=/run/user/$(id -u)
+  printf '%s/lapmark-%s-%016x.%s' "$folder" "$(id -un)" "$hash" "$2"
 }
-lock_folder=/tmp
-[ -d "/run/user/$(id -u)" ] && lock_folder=/run/user/$(id -u)
-stale_lock=$lock_folder/$(lock_name "$work/stale_lock-home/.config")
-rm -f "$stale_lock"
-touch "$stale_lock" && chmod 600 "$stale_lock"
-flock -o "$stale_lock" sleep 600 < /dev/null > /dev/null 2>&1 &
-helper_pid=$!
-echo "$helper_pid" > "$stale_lock"
-program_env="-u XDG_RUNTIME_DIR" run_program stale_lock "$lapmark" "$build" "ui_language=default" \
-  "wait=$main" "count=$main:1" "close=$main"
-ran_cleanly stale_lock
-expect stale_lock "it says why it opened a window of its own" grep -q "does not answer" "$work/stale_lock.out"
-pkill -P "$helper_pid"
-rm -f "$stale_lock"
+start_again() { # NAME: the words that start Lapmark again in NAME's home, its output and status kept
+  echo "cd $build && env HOME=$work/$1-home XDG_CONFIG_HOME=$work/$1-home/.config XDG_STATE_HOME=$work/$1-home/.local/state timeout 60 $lapmark > $work/$1.again 2>&1; echo \$? > $work/$1.status"
+}
+
+# A Lapmark killed leaves its socket behind; the next first one listens all the same, and a start
+# after it finds it.
+run_program left_socket "$lapmark" "$build" "ui_language=default" "wait=$main" "kill=$main"
+expect left_socket "the killed one left its socket" test -S "$(instance_path "$home" socket)"
+run_program left_socket "$lapmark" "$build" "ui_language=default" "wait=$main" \
+  "run=$(start_again left_socket)" "count=$main:1" "close=$main"
+ran_cleanly left_socket
+expect left_socket "the start after it was answered (status $(cat "$work/left_socket.status"))" \
+  test "$(cat "$work/left_socket.status")" = 0
+
+# A stand-in for a first Lapmark that holds the lock and takes requests but never answers: one
+# that is frozen keeps the lock, one that is ending lets it go a second after the asker hangs up.
+stand_in='import fcntl, os, socket, sys, time
+lock, path, mode, ready = sys.argv[1:]
+os.makedirs(os.path.dirname(lock), mode=0o700, exist_ok=True)
+held = os.open(lock, os.O_RDWR | os.O_CREAT, 0o600)
+fcntl.flock(held, fcntl.LOCK_EX)
+if os.path.exists(path):
+    os.unlink(path)
+server = socket.socket(socket.AF_UNIX)
+server.bind(path)
+server.listen(1)
+open(ready, "w").close()
+asker, _ = server.accept()
+while asker.recv(512):
+    pass
+time.sleep(600 if mode == "frozen" else 1)'
+for mode in frozen ending; do
+  name=stand_in_$mode
+  /usr/bin/python3 -c "$stand_in" "$(instance_path "$work/$name-home" lock)" \
+    "$(instance_path "$work/$name-home" socket)" "$mode" "$work/$name.ready" &
+  helper_pid=$!
+  wait_until "[ -e $work/$name.ready ]"
+  run_program "$name" "$lapmark" "$build" "ui_language=default" "wait=$main" "count=$main:1" "close=$main"
+  ran_cleanly "$name"
+  kill "$helper_pid" 2> /dev/null
+  helper_pid=
+done
+expect stand_in_frozen "it says why it opened a window of its own" grep -q "does not answer" "$work/stand_in_frozen.out"
+expect stand_in_ending "one that ends is waited for, without a word" \
+  sh -c "! grep -q 'does not answer' $work/stand_in_ending.out"
+
+# With no runtime folder of the user's, a link planted at the lock's name (here at the run file)
+# is not followed: the lock is a file of its own, and the run is written down.
+plant_link() {
+  local lock
+  lock=$(instance_path "$home" lock)
+  mkdir -p -m 700 "${lock%/*}" "$home/.local/state/Lapmark"
+  ln -s "$home/.local/state/Lapmark/run.txt" "$lock"
+}
+prepare_home=plant_link run_program planted_link "$lapmark" "$build" "ui_language=default" \
+  "keys=$main:alt+s" "close=$main"
+ran_cleanly planted_link
+expect planted_link "the link was not followed" test -f "$(instance_path "$home" lock)" -a ! -L "$(instance_path "$home" lock)"
+expect planted_link "the run was written down" grep -q "^S 0 " "$home/.local/state/Lapmark/run.txt"
+
+# Started with a umask that opens every file to everyone: the socket is the user's alone all the
+# same, and another user who reaches it (here let through its folders on purpose) is dropped.
+other=lapmark-other
+ask='import socket, sys
+asker = socket.socket(socket.AF_UNIX)
+asker.settimeout(30)
+asker.connect(sys.argv[1])
+try:
+    asker.sendall(b"not the user\n")
+    sys.stdout.write(asker.recv(1).decode())
+except OSError:
+    pass  # dropped before it was heard'
+socket_of_other_user=$(instance_path "$work/other_user-home" socket)
+if [ "$(id -u)" -ne 0 ] || [[ $socket_of_other_user == /run/user/* ]]; then
+  echo "other_user: skipped, needs root and no runtime folder, to let another user reach the socket"
+else
+  id "$other" > /dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$other"
+  umask_was=$(umask)
+  umask 000
+  run_program other_user "$lapmark" "$build" "ui_language=default" "wait=$main" \
+    "run=stat -c %a $socket_of_other_user > $work/other_user.mode" \
+    "run=chmod o+x $work $work/other_user-home $work/other_user-home/.cache ${socket_of_other_user%/*} && chmod 666 $socket_of_other_user" \
+    "run=setpriv --reuid=$other --regid=$(id -g "$other" 2>/dev/null || echo 0) --clear-groups /usr/bin/python3 -c '$ask' $socket_of_other_user > $work/other_user.answer" \
+    "close=$main"
+  umask "$umask_was"
+  ran_cleanly other_user
+  expect other_user "the socket is the user's alone (mode $(cat "$work/other_user.mode"))" \
+    test "$(cat "$work/other_user.mode")" = 600
+  expect other_user "another user gets no answer" test ! -s "$work/other_user.answer"
+fi
+
+# A client that sends its request a byte at a time, moving the held clock on a second with each
+# byte as the time it takes, does not hold up a split clicked meanwhile: it is stamped at once.
+slow_client='import os, socket, sys, time
+path, clock, run_file, ready = sys.argv[1:]
+asker = socket.socket(socket.AF_UNIX)
+asker.connect(path)
+asker.send(b"x")
+open(ready, "w").close()
+for held in range(2000, 12000, 1000):
+    time.sleep(0.5)
+    if any(line.startswith("L ") for line in open(run_file)):
+        break
+    with open(clock + ".new", "w") as out:
+        out.write("@%d 0" % held)
+    os.rename(clock + ".new", clock)
+    try:
+        asker.send(b"x")
+    except OSError:
+        pass'
+slow_socket=$(instance_path "$work/slow_client-home" socket)
+program_env=$(held_clock) run_program slow_client "$lapmark" "$build" "ui_language=default" "$(at 0)" \
+  "keys=$main:alt+s" "$(at 1000)" \
+  "run=/usr/bin/python3 -c '$slow_client' $slow_socket $clock $work/slow_client-home/.local/state/Lapmark/run.txt $work/slow.ready > /dev/null 2>&1 & until [ -e $work/slow.ready ]; do sleep 0.05; done" \
+  "keys=$main:alt+t" "run=until grep -q '^L ' $work/slow_client-home/.local/state/Lapmark/run.txt; do sleep 0.05; done" \
+  "close=$main"
+ran_cleanly slow_client
+split_at=$(sed -n 's/^L \([0-9]*\) .*/\1/p' "$work/slow_client-home/.local/state/Lapmark/run.txt")
+expect slow_client "the split is stamped as it was clicked (at ${split_at:-none} ms)" test "${split_at:-99999}" -lt 5000
 
 # The About box's title says which catalog was loaded.
 in_japanese=("keys=Lapmark:alt+a" "close=バージョン情報..." "close=Lapmark")
