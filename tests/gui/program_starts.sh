@@ -79,7 +79,7 @@ instance_path() { # HOME SUFFIX
   printf '%s/lapmark-%s-%016x.%s' "$folder" "$(id -un)" "$hash" "$2"
 }
 start_again() { # NAME: the words that start Lapmark again in NAME's home, its output and status kept
-  echo "cd $build && env HOME=$work/$1-home XDG_CONFIG_HOME=$work/$1-home/.config XDG_STATE_HOME=$work/$1-home/.local/state timeout 60 $lapmark > $work/$1.again 2>&1; echo \$? > $work/$1.status"
+  echo "cd $build && env HOME=$work/$1-home XDG_CONFIG_HOME=$work/$1-home/.config XDG_STATE_HOME=$work/$1-home/.local/state timeout -k 1 30 $lapmark > $work/$1.again 2>&1; echo \$? > $work/$1.status"
 }
 
 # A Lapmark killed leaves its socket behind; the next first one listens all the same, and a start
