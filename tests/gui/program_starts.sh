@@ -50,7 +50,7 @@ expect first_start "a cancelled question stores no choice" grep -qx "ui_language
 
 # A second start by the same user brings the first window to the front (here from under a window
 # over the whole screen) and ends at once with status 0: one window, one run.
-second="cd $build && env HOME=$work/second_start-home XDG_CONFIG_HOME=$work/second_start-home/.config XDG_STATE_HOME=$work/second_start-home/.local/state"
+second="cd $build && env HOME=$work/second_start-home XDG_CONFIG_HOME=$work/second_start-home/.config XDG_STATE_HOME=$work/second_start-home/.local/state timeout -k 1 30"
 run_program second_start "$lapmark" "$build" "ui_language=default" "wait=$main" "cover" \
   "run=$second $lapmark > $work/second.out 2>&1; echo \$? > $work/second.status" \
   "top=$main" "count=$main:1" "close=$main"
@@ -62,7 +62,7 @@ expect second_start "the second start ended with status 0" test "$(cat "$work/se
 bare_second="cd $build && env -u XDG_RUNTIME_DIR HOME=$work/no_runtime-home XDG_CONFIG_HOME=$work/no_runtime-home/.config XDG_STATE_HOME=$work/no_runtime-home/.local/state"
 mkdir -p "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime run_program no_runtime "$lapmark" "$build" "ui_language=default" "wait=$main" \
-  "run=$bare_second timeout 60 $lapmark > $work/bare_second.out 2>&1; echo \$? > $work/bare_second.status" \
+  "run=$bare_second timeout -k 1 30 $lapmark > $work/bare_second.out 2>&1; echo \$? > $work/bare_second.status" \
   "count=$main:1" "close=$main"
 ran_cleanly no_runtime
 expect no_runtime "the second start ended with status 0" test "$(cat "$work/bare_second.status")" = 0
