@@ -9,7 +9,7 @@
  * ("folder PATH" for a folder).
  * With LAPMARK_DIE_AFTER_CUT set, the process is killed the moment a file has been cut short.
  * With LAPMARK_FAULT_DIR=FOLDER, every operation that changes a file in FOLDER (or the folder:
- * making a file, a write, a cut, a flush, a rename, a removal) is counted, and logged to
+ * making a file, a write, a cut, a flush, a rename) is counted, and logged to
  * LAPMARK_FAULT_LOG if set, a line "N WHAT"; with LAPMARK_FAULT_AT=N and LAPMARK_FAULT=kill the
  * process is killed right after the N-th, as a crash or a power cut would, and with
  * LAPMARK_FAULT=fail the N-th fails with "no space left on device" and changes nothing.
@@ -135,38 +135,21 @@ static int Fault(const char* what, const char* path, int fd)
     if (!real)                                                                                     \
         real = (__typeof__(type))dlsym(RTLD_NEXT, name)
 
-static int OpenAt(const char* path, int flags, va_list list)
+int open(const char* path, int flags, ...)
 {
     REAL("openat", int (*)(int, const char*, int, ...));
+    va_list list;
+    va_start(list, flags);
     const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(list, mode_t) : 0;
+    va_end(list);
     if (!(flags & O_CREAT))
         return real(AT_FDCWD, path, flags, mode);
     FAULTED("make", path, -1, real(AT_FDCWD, path, flags, mode));
 }
 
-int open(const char* path, int flags, ...)
-{
-    va_list list;
-    va_start(list, flags);
-    const int fd = OpenAt(path, flags, list);
-    va_end(list);
-    return fd;
-}
-
-int open64(const char* path, int flags, ...)
-{
-    va_list list;
-    va_start(list, flags);
-    const int fd = OpenAt(path, flags, list);
-    va_end(list);
-    return fd;
-}
-
 ssize_t write(int fd, const void* bytes, size_t count)
 {
     REAL("write", ssize_t (*)(int, const void*, size_t));
-    if (!getenv("LAPMARK_FAULT_DIR"))
-        return real(fd, bytes, count);
     FAULTED("write", NULL, fd, real(fd, bytes, count));
 }
 
@@ -174,12 +157,6 @@ int rename(const char* from, const char* to)
 {
     REAL("rename", int (*)(const char*, const char*));
     FAULTED("rename", InFaultFolder(from, -1) ? from : to, -1, real(from, to));
-}
-
-int unlink(const char* path)
-{
-    REAL("unlink", int (*)(const char*));
-    FAULTED("unlink", path, -1, real(path));
 }
 
 /* The disk's flush, slowed and logged as the environment asks. */
