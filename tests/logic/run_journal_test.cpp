@@ -200,6 +200,19 @@ TEST(RunJournal, ADamagedFileIsKeptAsideWithTheRunBeforeTheDamageGoingOn)
         }
         EXPECT_EQ(ReadWholeFile(folder.path + ".damaged"), c.bytes);
         EXPECT_EQ(ReadWholeFile(folder.path), c.kept + RunFileRecord(RunEvent::Stop, ms{5000}));
+#ifndef _WIN32
+        // A write that fails next goes back to what was kept, and marks it.
+        WriteWholeFile(folder.path, c.bytes);
+        testing::internal::CaptureStderr();
+        {
+            RunJournal journal(folder.path);
+            FileSizeLimitGuard full(c.kept.size() + RunFileRecord(RunEvent::Stop, ms{5000}).size() - 1);
+            journal.Record(RunEvent::Stop, ms{5000});
+            journal.Flush();
+        }
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ReadWholeFile(folder.path), c.kept + RunEndsEarlyMark);
+#endif
     }
 }
 
