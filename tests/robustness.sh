@@ -197,6 +197,12 @@ settings() {
     "keys=$main:ctrl+c" "clipboard=$work/$name.back" "close=$main"
   ran_cleanly "$name"
   expect "$name" "the 59 rows come back" test "$(grep -c . "$work/$name.back")" = 60
+  # Reset once the disk is full again: a cut needs no free space, so the reset sticks.
+  run_program "$name" "$dir/lapmark-full-disk" "$dir" "ui_language=default" "close=Lapmark Warning" \
+    "keys=$main:alt+s" "wait=Lapmark Warning" "keys=$main:alt+s,alt+t" "keys=Confirm:alt+y" \
+    "gone=Confirm" "close=Lapmark Warning" "close=$main"
+  ran_cleanly "$name"
+  expect "$name" "a confirmed reset empties the file" test ! -s "$run_file"
 
   # A working directory that cannot be read any more (removed while the program starts in it).
   name=cwd-unreadable

@@ -456,8 +456,13 @@ void LapmarkDialog::ConfirmReset()
     m_stopwatch.Reset();
     m_state = StateAfter(m_state, RunCommand::ConfirmReset, confirmed);
     RefreshDisplays(m_state);
-    m_record.Reset();
+    const std::string unemptied = m_record.Reset();
     m_splitList->ShowRows();
+    // TRANSLATORS: %s is the system's reason, such as "No space left on device".
+    if (!unemptied.empty())
+        Warn(wxString::Format(_("Lapmark could not empty the run kept on the disk (%s): the run "
+                                "you reset may come back at the next start."),
+                              wxString(unemptied)));
 }
 
 void LapmarkDialog::UpdateButtonLabels(RunState state)

@@ -228,22 +228,31 @@ void RunJournal::Record(RunEvent event, Milliseconds total)
              std::exchange(m_headBeforeNext, std::string()) + RunFileRecord(event, total)});
 }
 
-void RunJournal::Restart()
+std::string RunJournal::Restart()
 {
     m_cutBeforeNext = NoCut;
     m_headBeforeNext.clear();
-    Enqueue({0, RunFileHeader});
+    if (Enqueue({0, RunFileHeader}) || !m_file.IsOpen())
+        return std::string();
+    // Writing has failed and its thread has ended: the file is this thread's. An empty file is a
+    // new run's; nothing is marked in it any more.
+    if (m_writer.joinable())
+        m_writer.join();
+    m_marked = true;
+    m_length = 0;
+    return m_file.CutTo(0) && m_file.Append(std::string()) ? std::string() : m_file.Reason();
 }
 
-void RunJournal::Enqueue(Write write)
+bool RunJournal::Enqueue(Write write)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_failed || !m_file.IsOpen())
-        return;
+        return false;
     m_queue.push_back(std::move(write));
     if (!m_writer.joinable())
         m_writer = std::thread(&RunJournal::WriteAll, this);
     m_changed.notify_all();
+    return true;
 }
 
 void RunJournal::OnWriteFailure(std::function<void(const std::string&)> report)

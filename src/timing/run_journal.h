@@ -94,8 +94,10 @@ public:
 
     /// Writes `event` down at `total`, after every record before it.
     void Record(RunEvent event, Milliseconds total);
-    /// Starts a new, empty run: the one way the file is emptied.
-    void Restart();
+    /// Starts a new, empty run: the one way the file is emptied. After a failed write, when nothing
+    /// more is written, the file is emptied all the same (a cut needs no free space), so a reset
+    /// sticks whatever else fails. "" then, or why even that failed.
+    std::string Restart();
     /// Called once when a write fails, with the system's reason, on the writer thread (or on the
     /// caller's, for a failure before this call): from then on nothing more is written, and what
     /// the file held stays. Null unhooks it; the destructor then tells the standard error.
@@ -115,7 +117,8 @@ private:
     void Open(const wxString& path);
     /// True when the file at `path` is held; otherwise why not, as the open problem.
     bool Held(DurableFile::Opened opened, const wxString& path);
-    void Enqueue(Write write);
+    /// False when nothing more is written (a write failed) or the file is not this process's.
+    bool Enqueue(Write write);
     void WriteAll();
     /// After a failed write: the file back to its whole records, then the mark; false when the
     /// disk would not take it.

@@ -29,11 +29,10 @@ const SplitRecord& RunRecord::Add(SplitAction action, Milliseconds total)
     return m_rows.back();
 }
 
-void RunRecord::Reset()
+std::string RunRecord::Reset()
 {
     m_rows.clear();
-    if (m_journal)
-        m_journal->Restart();
+    return m_journal ? m_journal->Restart() : std::string();
 }
 
 void RunRecord::Close(Milliseconds total)

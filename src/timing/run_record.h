@@ -34,8 +34,9 @@ public:
     void Start(Milliseconds total);
     /// Adds the row of a Split or a Stop at `total`, its lap as the list shows it.
     const SplitRecord& Add(SplitAction action, Milliseconds total);
-    /// A confirmed reset: no rows, and the file holds a new, empty run.
-    void Reset();
+    /// A confirmed reset: no rows, and the file holds a new, empty run; "" then, or why the file
+    /// could not be emptied.
+    std::string Reset();
     /// The program closes while timing at `total`: the run comes back stopped there, as if it had
     /// been stopped.
     void Close(Milliseconds total);
