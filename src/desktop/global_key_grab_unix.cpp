@@ -132,6 +132,8 @@ struct GlobalKeyGrab::Impl
         GlobalAction action;
         KeyCode code;
         unsigned int modifiers;
+        /// Num Lock's modifier when it was grabbed: the keymap may move it before it is given back.
+        unsigned int numLock;
         bool down = false;
     };
     std::vector<Grabbed> grabbed;
@@ -295,7 +297,7 @@ bool GlobalKeyGrab::Impl::GrabX11(GlobalAction action, const GlobalKey& key)
         gdk_x11_display_error_trap_pop_ignored(gdk);
         return false;
     }
-    grabbed.push_back({action, code, modifiers});
+    grabbed.push_back({action, code, modifiers, numLock});
     return true;
 }
 
@@ -304,11 +306,11 @@ void GlobalKeyGrab::Impl::UngrabX11()
     if (!display)
         return;
     GdkDisplay* gdk = gdk_display_get_default();
-    const unsigned int numLock = NumLockMask();
+    // Exactly what was grabbed, whatever the keymap says now.
     gdk_x11_display_error_trap_push(gdk);
     for (const Grabbed& key : grabbed)
-        for (unsigned int lock : {0u, static_cast<unsigned int>(LockMask), numLock,
-                                  LockMask | numLock})
+        for (unsigned int lock : {0u, static_cast<unsigned int>(LockMask), key.numLock,
+                                  LockMask | key.numLock})
             XUngrabKey(display, key.code, key.modifiers | lock, root);
     XSync(display, False);
     gdk_x11_display_error_trap_pop_ignored(gdk);

@@ -62,7 +62,10 @@ chosen=$'ui_language=default\nglobal_start_stop=Ctrl+Shift+F9\nglobal_split=KP_5
 steps=(wait=$main "$(at 100000)" cover "elsewhere=ctrl+shift+F9" "$(at 101500)" "elsewhere=KP_5"
        "$(at 102000)" "elsewhere=Num_Lock,KP_5,Num_Lock" "$(at 103000)" "elsewhere=ctrl+shift+F9"
        "elsewhere=KP_5" "wait=Confirm" "type=KP_5,ctrl+shift+F9" "count=Confirm:1" "keys=Confirm:Escape" "gone=Confirm"
-       "keys=$main:ctrl+c" "clipboard=$work/elsewhere.txt" "close=$main")
+       "keys=$main:ctrl+c" "clipboard=$work/elsewhere.txt"
+       # Num Lock moves to another modifier before the keys are given back, and back after.
+       "run=xmodmap -e 'clear mod2' -e 'add mod3 = Num_Lock'" "close=$main"
+       "run=xmodmap -e 'clear mod3' -e 'add mod2 = Num_Lock'")
 program_env=$(grabbing elsewhere) run_program elsewhere "$lapmark" "$build" "$chosen" "${steps[@]}"
 ran_cleanly elsewhere
 expected="No.${t}Action${t}Value${t}Lap
@@ -76,7 +79,7 @@ expect elsewhere "still stopped: its last record is the stop" \
 # Both keys, in the four states of Caps Lock and Num Lock; every grab undone at the end.
 grabs() { grep -c "^$1 " "$work/elsewhere.grabs" 2>/dev/null; }
 expect elsewhere "each key grabbed with every lock (8 grabs: $(grabs grab))" test "$(grabs grab)" -eq 8
-expect elsewhere "every grab undone" test "$(sed -n 's/^grab //p' "$work/elsewhere.grabs" | sort)" = \
+expect elsewhere "every grab undone, though Num Lock moved" test "$(sed -n 's/^grab //p' "$work/elsewhere.grabs" | sort)" = \
   "$(sed -n 's/^ungrab //p' "$work/elsewhere.grabs" | sort)"
 
 # Another client holds the split key first: it is named, once, and Start/Stop still works.
