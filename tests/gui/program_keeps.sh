@@ -70,13 +70,15 @@ ran_cleanly closed
 keep closed "$(stopped_at 00:00:00.0 00:00:00.0)" "close=$main"
 ran_cleanly closed
 
-# Ended by SIGTERM ten minutes in, before any split: it comes back stopped there, a Stop row at
-# the close, and Start resumes it.
-keep ended "$(at 100000)" "keys=$main:alt+s" "$(at 700000)" "term=$main"
-expect ended "the driver started and ended it (driver said $drove)" test "$drove" -eq 0
-keep ended "$(stopped_at 00:10:00.0 00:10:00.0 "Stop|00:10:00.0")" "$(at 701000)" "keys=$main:alt+s" \
-  "$(at 702000)" "keys=$main:alt+s" "$(flushed 4)" "close=$main"
-ran_cleanly ended
+# Ended by SIGTERM (a logout) or SIGHUP (its terminal closed) ten minutes in, before any split: it
+# comes back stopped there, a Stop row at the close, and Start resumes it.
+for signal in term hup; do
+  keep "ended_$signal" "$(at 100000)" "keys=$main:alt+s" "$(at 700000)" "$signal=$main"
+  expect "ended_$signal" "the driver started and ended it (driver said $drove)" test "$drove" -eq 0
+  keep "ended_$signal" "$(stopped_at 00:10:00.0 00:10:00.0 "Stop|00:10:00.0")" "$(at 701000)" "keys=$main:alt+s" \
+    "$(at 702000)" "keys=$main:alt+s" "$(flushed 4)" "close=$main"
+  ran_cleanly "ended_$signal"
+done
 
 # Started again while the first one's last record takes two seconds to reach the disk: the second
 # hears no answer, waits until the first has gone and opens with the run, never with no window.
