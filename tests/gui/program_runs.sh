@@ -7,8 +7,9 @@ lapmark=$1 driver=$2 build=$3 clock_shift=$4 keeper=$5
 . "$(dirname "$0")/../program_lib.sh"
 main=$main_window
 
+# Its icon in every size, the largest for the task switcher and the dock.
 run_program normal_close "$lapmark" "$build" "ui_language=default" \
-  "keys=$main:alt+s,alt+t,alt+s" "icon=$main" "close=$main"
+  "keys=$main:alt+s,alt+t,alt+s" "icon=$main:128" "close=$main"
 ran_cleanly normal_close
 expect normal_close "the stored language survives" grep -qx "ui_language=default" "$settings"
 

@@ -37,7 +37,8 @@
 //                        until the driver ends
 //   top=PATTERN          waits until the window on top of all the others matches
 //   count=PATTERN:N      fails (status 3) unless exactly N mapped windows match
-//   icon=PATTERN         waits until it has an icon of its own; fails (status 3) if none comes
+//   icon=PATTERN[:SIZE]  waits until it has an icon of its own (with a picture SIZE pixels wide or
+//                        wider); fails (status 3) if none comes
 //   noicon=PATTERN       fails (status 3) if it has one
 // Status 1 when a window never appeared, never went or the program never answered; 2 for bad usage.
 #include <X11/Xatom.h>
@@ -49,6 +50,7 @@
 
 #include "window_title.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -481,21 +483,30 @@ bool SaveClipboard(const std::string& path)
     return saved;
 }
 
-bool HasIcon(Window window)
+/// The width of the largest picture of the window's icon (_NET_WM_ICON: width, height, pixels,
+/// again for each size); 0 without one.
+unsigned long LargestIcon(Window window)
 {
     Atom type;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
-    bool has = false;
-    if (XGetWindowProperty(s_display, window, Intern("_NET_WM_ICON"), 0, 4, False, XA_CARDINAL,
+    unsigned long largest = 0;
+    if (XGetWindowProperty(s_display, window, Intern("_NET_WM_ICON"), 0, 1 << 22, False, XA_CARDINAL,
                            &type, &format, &count, &after, &data) == Success &&
         data)
     {
-        has = count > 0;
+        const auto* words = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long at = 0; at + 2 <= count; at += 2 + words[at] * words[at + 1])
+            largest = std::max(largest, words[at]);
         XFree(data);
     }
-    return has;
+    return largest;
+}
+
+bool HasIcon(Window window)
+{
+    return LargestIcon(window) > 0;
 }
 
 /// "PATTERN:REST" split at the last colon (patterns hold none, key lists and points may).
@@ -649,13 +660,16 @@ int main(int argc, char** argv)
         {
             // The program sets its icon when its loop is first idle, which a slow build reaches
             // only after drawing the window, long after it answers pings: waited for.
-            const Window window = WaitFor(what);
+            const std::size_t colon = what.find(':');
+            const std::string pattern = what.substr(0, colon);
+            const unsigned long size = colon == std::string::npos ? 1 : std::stoul(what.substr(colon + 1));
+            const Window window = WaitFor(pattern);
             const SteadyTime deadline = Deadline();
-            while (!HasIcon(window) && std::chrono::steady_clock::now() < deadline)
+            while (LargestIcon(window) < size && std::chrono::steady_clock::now() < deadline)
                 Poll();
-            if (!HasIcon(window))
+            if (LargestIcon(window) < size)
             {
-                std::fprintf(stderr, "window_driver: \"%s\" has no icon\n", what.c_str());
+                std::fprintf(stderr, "window_driver: \"%s\" has no icon of %lu pixels\n", pattern.c_str(), size);
                 status = 3;
             }
         }
