@@ -147,16 +147,23 @@ struct GlobalKeyGrab::Impl
     static GdkFilterReturn FilterX11(GdkXEvent* native, GdkEvent*, gpointer self);
 #endif
 
-    // Wayland: the desktop's global-shortcuts portal.
+    // A Wayland session: the desktop's global-shortcuts portal, on a connection of its own, where
+    // the program's registration is the first call.
     GDBusConnection* bus = nullptr;
+    bool registered = false;
     std::string session;
     guint activated = 0;
+    guint deactivated = 0;
     guint response = 0;
     GCancellable* calls = nullptr;
     int tokens = 0;
     bool noted = false;
+    /// The shortcuts down now, by action: one act per press however often Activated comes.
+    bool down[2] = {false, false};
 
+    void TakeX11();
     void OpenPortalSession();
+    void CreatePortalSession();
     void BindPortalShortcuts();
     void ClosePortalSession();
     std::string RequestPathFor(GVariantBuilder& options);
@@ -168,7 +175,8 @@ struct GlobalKeyGrab::Impl
     static void OnShortcutsBound(GDBusConnection*, const gchar*, const gchar*, const gchar*,
                                  const gchar*, GVariant* parameters, gpointer self);
     static void OnActivated(GDBusConnection*, const gchar*, const gchar*, const gchar*,
-                            const gchar*, GVariant* parameters, gpointer self);
+                            const gchar* signal, GVariant* parameters, gpointer self);
+    static void OnRegistered(GObject* source, GAsyncResult* result, gpointer self);
     static void OnCallDone(GObject* source, GAsyncResult* result, gpointer self);
 };
 
@@ -200,8 +208,10 @@ wxString GlobalKeyGrab::Note()
     switch (CurrentDesktop())
     {
     case Desktop::Xwayland:
-        return _("The keys chosen for every window work while an X11 program has the keyboard: "
-                 "a Wayland program in front does not pass them on.");
+        if (s_portalMissing)
+            return _("The keys chosen for every window work while an X11 program has the keyboard: "
+                     "a Wayland program in front does not pass them on.");
+        return wxString();
     case Desktop::Wayland:
         if (s_portalMissing)
             return _("This desktop does not let Lapmark take keys in other windows.");
@@ -218,21 +228,27 @@ void GlobalKeyGrab::Impl::Take(const GlobalKeys& keys)
     chosen = keys;
     if (!keys.AnySet())
         return;
-#ifdef GDK_WINDOWING_X11
-    if (desktop == Desktop::X11 || desktop == Desktop::Xwayland)
-    {
-        for (GlobalAction action : GlobalActions)
-            if (keys[action].IsSet() && !GrabX11(action, keys[action]))
-            {
-                const wxString message = HeldElsewhereMessage(action, keys[action]);
-                SayOnStderr(message);
-                report(message);
-            }
-        return;
-    }
-#endif
-    if (desktop == Desktop::Wayland)
+    // On a Wayland session the desktop's shortcuts reach every window, X11 grabs only X11 ones:
+    // the portal first, whichever display draws the window; grabs where no portal answers.
+    if (desktop == Desktop::Wayland || desktop == Desktop::Xwayland)
         OpenPortalSession();
+    else
+        TakeX11();
+}
+
+void GlobalKeyGrab::Impl::TakeX11()
+{
+#ifdef GDK_WINDOWING_X11
+    if (desktop != Desktop::X11 && desktop != Desktop::Xwayland)
+        return;
+    for (GlobalAction action : GlobalActions)
+        if (chosen[action].IsSet() && !GrabX11(action, chosen[action]))
+        {
+            const wxString message = HeldElsewhereMessage(action, chosen[action]);
+            SayOnStderr(message);
+            report(message);
+        }
+#endif
 }
 
 void GlobalKeyGrab::Impl::GiveBack()
@@ -378,6 +394,10 @@ std::string GlobalKeyGrab::Impl::RequestPathFor(GVariantBuilder& options)
 void GlobalKeyGrab::Impl::PortalMissing()
 {
     s_portalMissing = true;
+    // Under Xwayland the keys still work while an X11 program has the keyboard, as the About box
+    // says.
+    if (desktop == Desktop::Xwayland)
+        return TakeX11();
     if (noted)
         return;
     noted = true;
@@ -388,17 +408,65 @@ void GlobalKeyGrab::Impl::PortalMissing()
 void GlobalKeyGrab::Impl::OpenPortalSession()
 {
     if (!bus)
-        bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    {
+        gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+        if (address)
+            bus = g_dbus_connection_new_for_address_sync(
+                address,
+                static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                  G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                nullptr, nullptr, nullptr);
+        g_free(address);
+    }
     if (!bus || !g_dbus_connection_get_unique_name(bus))
     {
         PortalMissing();
         return;
     }
     calls = g_cancellable_new();
+    if (registered)
+        return CreatePortalSession();
+    // A portal of today gives a session only to a program that said which it is, before any
+    // other call: by its desktop entry's name, which is the program's own (PrepareDisplay).
+    g_dbus_connection_call(bus, PortalName, PortalPath, "org.freedesktop.host.portal.Registry",
+                           "Register", g_variant_new("(sa{sv})", g_get_prgname(), nullptr), nullptr,
+                           G_DBUS_CALL_FLAGS_NONE, -1, calls, &Impl::OnRegistered, this);
+}
+
+void GlobalKeyGrab::Impl::OnRegistered(GObject* source, GAsyncResult* result, gpointer self)
+{
+    GError* error = nullptr;
+    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+    if (reply)
+        g_variant_unref(reply);
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+        return g_error_free(error); // given back meanwhile: its Impl may be gone
+    auto* impl = static_cast<Impl*>(self);
+    impl->registered = true;
+    // No portal at all: nothing to ask. A portal older than registration: asked as ever. Any
+    // other refusal is said, and the portal asked all the same.
+    const bool absent = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
+                        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
+    const bool older = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD) ||
+                       g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_INTERFACE) ||
+                       g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_OBJECT);
+    if (error && !absent && !older)
+        std::fprintf(stderr, "lapmark: the desktop portal did not register Lapmark: %s\n", error->message);
+    if (error)
+        g_error_free(error);
+    if (absent)
+        return impl->PortalMissing();
+    impl->CreatePortalSession();
+}
+
+void GlobalKeyGrab::Impl::CreatePortalSession()
+{
     GVariantBuilder options;
     g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
     const std::string request = RequestPathFor(options);
-    g_variant_builder_add(&options, "{sv}", "session_handle_token", g_variant_new_string("lapmark"));
+    // A session of its own for every set of keys: a desktop binds a session's shortcuts once.
+    const std::string token = "lapmark_session" + std::to_string(tokens);
+    g_variant_builder_add(&options, "{sv}", "session_handle_token", g_variant_new_string(token.c_str()));
     response = g_dbus_connection_signal_subscribe(bus, nullptr, "org.freedesktop.portal.Request",
                                                   "Response", request.c_str(), nullptr,
                                                   G_DBUS_SIGNAL_FLAGS_NONE,
@@ -453,6 +521,9 @@ void GlobalKeyGrab::Impl::OnSessionCreated(GDBusConnection*, const gchar*, const
     }
     impl->activated = g_dbus_connection_signal_subscribe(
         impl->bus, nullptr, ShortcutsInterface, "Activated", PortalPath, nullptr,
+        G_DBUS_SIGNAL_FLAGS_NONE, &Impl::OnActivated, impl, nullptr);
+    impl->deactivated = g_dbus_connection_signal_subscribe(
+        impl->bus, nullptr, ShortcutsInterface, "Deactivated", PortalPath, nullptr,
         G_DBUS_SIGNAL_FLAGS_NONE, &Impl::OnActivated, impl, nullptr);
     impl->BindPortalShortcuts();
 }
@@ -529,7 +600,7 @@ void GlobalKeyGrab::Impl::OnShortcutsBound(GDBusConnection*, const gchar*, const
 }
 
 void GlobalKeyGrab::Impl::OnActivated(GDBusConnection*, const gchar*, const gchar*, const gchar*,
-                                      const gchar*, GVariant* parameters, gpointer self)
+                                      const gchar* signal, GVariant* parameters, gpointer self)
 {
     auto* impl = static_cast<Impl*>(self);
     const gchar* session = nullptr;
@@ -538,9 +609,17 @@ void GlobalKeyGrab::Impl::OnActivated(GDBusConnection*, const gchar*, const gcha
     g_variant_get(parameters, "(&o&st@a{sv})", &session, &id, &stamp, nullptr);
     if (impl->session != session)
         return;
+    const bool goesDown = std::string(signal) == "Activated";
     for (GlobalAction action : GlobalActions)
-        if (impl->chosen[action].IsSet() && std::string(id) == ActionIds[static_cast<int>(action)])
+    {
+        bool& down = impl->down[static_cast<int>(action)];
+        if (!impl->chosen[action].IsSet() || std::string(id) != ActionIds[static_cast<int>(action)])
+            continue;
+        // An Activated again before its Deactivated is the same press.
+        if (goesDown && !down)
             impl->pressed(action);
+        down = goesDown;
+    }
 }
 
 void GlobalKeyGrab::Impl::ClosePortalSession()
@@ -551,7 +630,10 @@ void GlobalKeyGrab::Impl::ClosePortalSession()
         g_dbus_connection_signal_unsubscribe(bus, response);
     if (activated)
         g_dbus_connection_signal_unsubscribe(bus, activated);
-    response = activated = 0;
+    if (deactivated)
+        g_dbus_connection_signal_unsubscribe(bus, deactivated);
+    response = activated = deactivated = 0;
+    down[0] = down[1] = false;
     if (calls)
     {
         g_cancellable_cancel(calls);

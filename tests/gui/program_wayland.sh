@@ -45,17 +45,20 @@ closes() {
   expect "$name" "it said it cannot stay on top $count times" test "$(grep -c -F "$note" "$work/$name.out")" -eq "$count"
 }
 
-# Both displays: Xwayland, above, the entry's class.
+# Both displays: Xwayland, above, the entry's class. No portal answers, so the keys are X11 grabs
+# (logged by the clock shim), which are waited for.
 DISPLAY=$x11 "$recorder" "$work/states" "$work/recording" &
 recorder_pid=$!
 wait_until "[ -e $work/recording ]"
-lapmark xwayland NO_AT_BRIDGE=0
+lapmark xwayland NO_AT_BRIDGE=0 LD_PRELOAD="$clock_shift" LAPMARK_GRAB_LOG="$work/xwayland.grabs" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
 view=$(windows name=Lapmark shell=xwayland)
 expect xwayland "the window is an Xwayland window" test -n "$view"
 window=$(printf '%s' "$view" | /usr/bin/python3 -c 'import json, sys; print(hex(json.load(sys.stdin)["window"]))')
 expect xwayland "its class is the desktop entry's StartupWMClass ($wm_class)" windows name=Lapmark "class=$wm_class"
 expect xwayland "it asked to stay above other windows" grep -q "^$window .*_NET_WM_STATE_ABOVE" "$work/states"
 # Another X11 client has the keyboard: the keys reach Lapmark through its grabs.
+wait_until "[ \$(grep -c ^grab $work/xwayland.grabs 2>/dev/null || echo 0) -ge 8 ]"
 expect xwayland "Ctrl+Shift+F9 and F8, typed into another X11 client, start and split" \
   env DISPLAY="$x11" "$driver" timeout=60 wait=Lapmark cover \
   "run=swaymsg -q '[title=\"window_driver cover\"] focus'" "elsewhere=ctrl+shift+F9,F8"
@@ -90,16 +93,18 @@ expect native "and, with no portal, that it cannot take keys in other windows, o
 
 # The desktop's shortcuts portal: asked for both keys at their triggers; its signals time the run.
 portal() { "$(dirname "$0")/shortcuts_portal.py" "$work/$1.portal" "${@:2}" & portal_pid=$!; wait_until "grep -qs Owned $work/$1.portal"; }
-portal portal
+portal portal --registered-only
 hold_clock 100000
 # shellcheck disable=SC2046 # the held clock's words
 lapmark portal NO_AT_BRIDGE=0 GDK_BACKEND=wayland $(held_clock)
 expect portal "both keys asked for at their triggers" \
   wait_until "grep -q 'Bind start_stop CTRL+SHIFT+F9' $work/portal.portal && grep -q 'Bind split F8' $work/portal.portal"
+expect portal "registered as its desktop entry first, by a portal that requires it" \
+  test "$(sed -n 2p "$work/portal.portal")" = "Register $desktop_id"
 expect portal "start_stop starts" kill -USR1 "$portal_pid"
 expect portal "timing" read_screen "buttons=Lapmark:Stop|Split"
 hold_clock 100700
-expect portal "split splits" kill -USR2 "$portal_pid"
+expect portal "split splits, once for its two Activated" kill -USR2 "$portal_pid"
 expect portal "a row" read_screen "rows=Lapmark:1"
 hold_clock 101000
 expect portal "start_stop stops" kill -USR1 "$portal_pid"
@@ -109,8 +114,35 @@ closes portal "[app_id=\"$desktop_id\"]" 1
 expect portal "the session was closed at the end" grep -q '^Close$' "$work/portal.portal"
 expect portal "no note of a missing portal" test "$(grep -c -F "$keys_note" "$work/portal.out")" -eq 0
 kill "$portal_pid"
-# A portal that does not bind the split key: it is named.
-portal refused --refuse split
+# Under Xwayland the portal takes the keys too, and its signals time the run while a native
+# Wayland window (another Lapmark, of another home) has the keyboard.
+portal under_xwayland --registered-only
+lapmark under_xwayland
+expect under_xwayland "both keys bound through the portal" \
+  wait_until "grep -q 'Bind start_stop' $work/under_xwayland.portal && grep -q 'Bind split' $work/under_xwayland.portal"
+mkdir -p "$work/native-home/.config/Lapmark"
+echo ui_language=default > "$work/native-home/.config/Lapmark/Lapmark.conf"
+(cd "$build" && exec env HOME="$work/native-home" XDG_CONFIG_HOME="$work/native-home/.config" \
+  XDG_STATE_HOME="$work/native-home/.local/state" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-1 \
+  GDK_BACKEND=wayland "$lapmark" > "$work/native_front.out" 2>&1) &
+front_pid=$!
+windows name=Lapmark shell=xdg_shell > /dev/null && swaymsg -q "[app_id=\"$desktop_id\"] focus"
+expect under_xwayland "a native window has the keyboard" windows name=Lapmark shell=xdg_shell focused=True
+run_file=$work/home/.local/state/Lapmark/run.txt
+# One signal at a time, each once the portal has sent it on: the system merges a signal sent again
+# before its first is taken.
+for signal in USR1 USR2 USR1; do
+  sent=$(grep -c ^Activated "$work/under_xwayland.portal")
+  kill -"$signal" "$portal_pid"
+  wait_until "[ \$(grep -c ^Activated $work/under_xwayland.portal) -gt $sent ]"
+done
+expect under_xwayland "start, split and stop reached the Xwayland window" \
+  wait_until "[ \"\$(cut -c1 $run_file | tr -d '\n')\" = LSLP ]" || { cat "$run_file" "$work/under_xwayland.portal"; false; }
+kill "$front_pid"
+closes under_xwayland "[class=\"$wm_class\"]" 0
+kill "$portal_pid"
+# A portal older than registration, which does not bind the split key: it is named.
+portal refused --refuse split --old
 lapmark refused NO_AT_BRIDGE=0 GDK_BACKEND=wayland
 expect refused "the key it did not bind is named" \
   wait_until "grep -q 'Another program holds F8, so it cannot split' $work/refused.out"

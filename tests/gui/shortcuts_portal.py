@@ -2,9 +2,11 @@
 """A stand-in for the desktop's global-shortcuts portal on the session bus, for the whole-program
 test: it answers CreateSession and BindShortcuts as the portal does (a Response signal on the
 request object the caller's token names), binds every shortcut at its preferred trigger but those
-named by --refuse, and logs each call to LOG. SIGUSR1 says start_stop went down (Activated),
-SIGUSR2 split.
-  shortcuts_portal.py LOG [--refuse ID]..."""
+named by --refuse, and logs each call to LOG. It takes a program's registration (Register) unless
+--old, as a portal before 1.19; with --registered-only it gives a session to none that has not
+registered, as a portal of today. SIGUSR1 says start_stop went down (Activated) and came up
+(Deactivated); SIGUSR2 the same of split, with its Activated sent twice, as a desktop may.
+  shortcuts_portal.py LOG [--refuse ID]... [--old] [--registered-only]"""
 import signal
 import sys
 
@@ -17,9 +19,13 @@ XML = """<node>
   <method name="BindShortcuts"><arg type="o" direction="in"/><arg type="a(sa{sv})" direction="in"/>
     <arg type="s" direction="in"/><arg type="a{sv}" direction="in"/><arg type="o" direction="out"/></method>
   <signal name="Activated"><arg type="o"/><arg type="s"/><arg type="t"/><arg type="a{sv}"/></signal>
+  <signal name="Deactivated"><arg type="o"/><arg type="s"/><arg type="t"/><arg type="a{sv}"/></signal>
   <property name="version" type="u" access="read"/>
 </interface>
 <interface name="org.freedesktop.portal.Session"><method name="Close"/></interface>
+<interface name="org.freedesktop.host.portal.Registry">
+  <method name="Register"><arg type="s" direction="in"/><arg type="a{sv}" direction="in"/></method>
+</interface>
 </node>"""
 
 log_path = sys.argv[1]
@@ -27,6 +33,7 @@ refused = [sys.argv[i + 1] for i, word in enumerate(sys.argv) if word == "--refu
 bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 node = Gio.DBusNodeInfo.new_for_xml(XML)
 sessions = {}  # session path -> the caller's unique name
+registered = set()  # the unique names that said which program they are
 
 
 def log(line):
@@ -45,7 +52,14 @@ def respond(sender, path, results):
 
 def call(connection, sender, path, interface, method, parameters, invocation):
     args = parameters.unpack()
-    if method == "Close":
+    if method == "Register":
+        log("Register " + args[0])
+        registered.add(sender)
+        invocation.return_value(None)
+    elif method == "CreateSession" and "--registered-only" in sys.argv and sender not in registered:
+        log("Refused CreateSession")
+        invocation.return_dbus_error("org.freedesktop.portal.Error.NotAllowed", "An app id is required")
+    elif method == "Close":
         log("Close")
         sessions.pop(path, None)
         invocation.return_value(None)
@@ -54,7 +68,7 @@ def call(connection, sender, path, interface, method, parameters, invocation):
         session = "%s/session/%s/%s" % (PATH, sender[1:].replace(".", "_"), options["session_handle_token"])
         sessions[session] = sender
         register(session, 1)
-        log("CreateSession")
+        log("CreateSession " + session)
         reply = request_path(sender, options)
         invocation.return_value(GLib.Variant("(o)", (reply,)))
         respond(sender, reply, {"session_handle": GLib.Variant("s", session)})
@@ -79,18 +93,23 @@ def register(path, which):
     bus.register_object(path, node.interfaces[which], call, get_property, None)
 
 
-def activate(shortcut_id):
+def activate(shortcut_id, signals):
     for session, sender in sessions.items():
-        bus.emit_signal(sender, PATH, "org.freedesktop.portal.GlobalShortcuts", "Activated",
-                        GLib.Variant("(osta{sv})", (session, shortcut_id, 0, {})))
+        for name in signals:
+            bus.emit_signal(sender, PATH, "org.freedesktop.portal.GlobalShortcuts", name,
+                            GLib.Variant("(osta{sv})", (session, shortcut_id, 0, {})))
         log("Activated " + shortcut_id)
     return True
 
 
 register(PATH, 0)
+if "--old" not in sys.argv:
+    register(PATH, 2)
 loop = GLib.MainLoop()
-GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, lambda: activate("start_stop"))
-GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR2, lambda: activate("split"))
+GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1,
+                     lambda: activate("start_stop", ["Activated", "Deactivated"]))
+GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR2,
+                     lambda: activate("split", ["Activated", "Activated", "Deactivated"]))
 GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, lambda: loop.quit() or False)
 Gio.bus_own_name_on_connection(bus, "org.freedesktop.portal.Desktop", Gio.BusNameOwnerFlags.NONE,
                                lambda *a: log("Owned"), None)

@@ -3,7 +3,8 @@
 window tree through its IPC, and prints the window's properties as JSON; on a timeout (which only
 bounds a hang) prints the windows it saw last and fails (status 1).
   wayland_windows.py TIMEOUT KEY=VALUE...
-    KEYs: name (the title), shell (xwayland or xdg_shell), app_id, class, window (the X11 id)
+    KEYs: name (the title), shell (xwayland or xdg_shell), app_id, class, window (the X11 id),
+    focused (True when it has the keyboard)
 """
 import json
 import subprocess
@@ -16,7 +17,8 @@ def views(node):
         if child.get("type") in ("con", "floating_con") and child.get("name") is not None:
             properties = child.get("window_properties") or {}
             yield {"name": child.get("name"), "shell": child.get("shell"), "app_id": child.get("app_id"),
-                   "class": properties.get("class"), "window": child.get("window")}
+                   "class": properties.get("class"), "window": child.get("window"),
+                   "focused": child.get("focused")}
         yield from views(child)
 
 
