@@ -103,8 +103,8 @@ AboutDlg::AboutDlg(wxWindow* parent, wxWindowID id)
     m_buildInfoText = new wxStaticText(this, ID_STATICTEXT5, _("wx-build-info"),
                                        wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT5");
     column->Add(m_buildInfoText, 0, wxALL | wxEXPAND, FromDIP(5));
-    // Only where the desktop cannot keep the main window above others, or passes the keys in
-    // every window on only from some programs.
+    // What the desktop does not allow, where it is known: keeping the main window above others,
+    // or passing the keys in every window on from every program.
     for (const wxString& note : {StayOnTopNote(), GlobalKeyGrab::Note()})
         if (!note.empty())
             column->Add(new wxStaticText(this, wxID_ANY, note), 0, wxLEFT | wxRIGHT | wxEXPAND,

@@ -4,7 +4,8 @@
 
 #include <wx/string.h>
 
-/// The build's version record, compiled in; read by the About box and by --version.
+/// The version record: the version from the build, with a build number and date that are fixed
+/// here; read by the About box and by --version.
 struct VersionInfo
 {
     static constexpr const char* FullVersion = LAPMARK_VERSION;

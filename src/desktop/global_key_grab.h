@@ -11,16 +11,16 @@ class wxWindow;
 
 /// Takes the chosen keys from the whole desktop, so that they act while another program has the
 /// keyboard, and gives them back when told or when it ends. The program with the keyboard keeps
-/// it. How is the desktop's: a passive grab on the X11 root window (also under Xwayland), the
-/// desktop's global-shortcuts portal on a native Wayland display, the system's hot keys on
-/// Windows.
+/// it. How is the desktop's: a passive grab on the X11 root window, the desktop's global-shortcuts
+/// portal on a Wayland session (with grabs under Xwayland where no portal answers), the system's
+/// hot keys on Windows.
 class GlobalKeyGrab
 {
 public:
     /// Called once for each press of a key, when it goes down.
     using Pressed = std::function<void(GlobalAction)>;
-    /// Called with a translated message: a key another program holds, or that this desktop
-    /// lets no program take keys from every window.
+    /// Called with a translated message: a key another program (or the desktop) holds. A desktop
+    /// that lets no program take keys is said on stderr and in Note() instead.
     using Report = std::function<void(const wxString& message)>;
 
     /// `window` receives the system's hot keys where the desktop sends them to a window.
@@ -35,8 +35,9 @@ public:
     /// Gives every key back.
     void GiveBack();
 
-    /// What this desktop does not allow, translated, for the About box; "" where keys in every
-    /// window work wherever the user types.
+    /// What this desktop does not allow, translated, for the About box, once it is known: a
+    /// Wayland session says so only once its portal has failed to answer. "" otherwise, which is
+    /// also before any key was taken.
     static wxString Note();
 
     struct Impl;

@@ -4,8 +4,9 @@
 
 #include <vector>
 
-/// How the program opens an address: the default browser for a page, the system's open
-/// command for a link. The one seam where tests put in a recorder instead.
+/// How the program opens an address: the default browser for a page (the Update command, the
+/// About box's picture button), the system's open command for a link (only the program's own
+/// hyperlink control, which no window creates). The one seam where tests put in a recorder.
 class LinkOpener
 {
 public:

@@ -33,7 +33,7 @@ void SplitList::ShowRows()
 void SplitList::CreateColumns()
 {
     if (GetColumnCount() > 0)
-        return; // shown once more: the window has its columns
+        return; // made already, for a run brought back before the window was first shown
     const wxWindow& window = *GetWindow();
     for (std::size_t c = 0; c < SplitListColumnCount(); ++c)
     {

@@ -4,7 +4,8 @@
 
 namespace
 {
-/// Chinese and Japanese characters, and their punctuation: a line may break before any of them.
+/// Every code point from U+2E80 up (the CJK blocks and everything after them, Chinese and Japanese
+/// characters and their punctuation among them): a line may break before any of them.
 bool BreaksAnywhere(wxUniChar c)
 {
     return c.GetValue() >= 0x2E80;

@@ -99,8 +99,9 @@ public:
     /// sticks whatever else fails. "" then, or why even that failed.
     std::string Restart();
     /// Called once when a write fails, with the system's reason, on the writer thread (or on the
-    /// caller's, for a failure before this call): from then on nothing more is written, and what
-    /// the file held stays. Null unhooks it; the destructor then tells the standard error.
+    /// caller's, for a failure before this call): from then on nothing more is written (but a
+    /// reset's cut), and what the file held stays. Null unhooks it. Hooked or not, the destructor
+    /// tells the standard error after any failure.
     void OnWriteFailure(std::function<void(const std::string& reason)> report);
     /// Waits until every record so far is on the disk (or writing has failed).
     void Flush();
