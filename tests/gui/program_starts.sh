@@ -191,8 +191,8 @@ for held in range(2000, 12000, 1000):
 slow_socket=$(instance_path "$work/slow_client-home" socket)
 program_env=$(held_clock) run_program slow_client "$lapmark" "$build" "ui_language=default" "$(at 0)" \
   "keys=$main:alt+s" "$(at 1000)" \
-  "run=/usr/bin/python3 -c '$slow_client' $slow_socket $clock $work/slow_client-home/.local/state/Lapmark/run.txt $work/slow.ready > /dev/null 2>&1 & until [ -e $work/slow.ready ]; do sleep 0.05; done" \
-  "keys=$main:alt+t" "run=until grep -q '^L ' $work/slow_client-home/.local/state/Lapmark/run.txt; do sleep 0.05; done" \
+  "run=/usr/bin/python3 -c '$slow_client' $slow_socket $clock $work/slow_client-home/.local/state/Lapmark/run.txt $work/slow.ready > /dev/null 2>&1 & timeout 60 sh -c 'until [ -e $work/slow.ready ]; do sleep 0.05; done'" \
+  "keys=$main:alt+t" "run=timeout 60 sh -c 'until grep -q \"^L \" $work/slow_client-home/.local/state/Lapmark/run.txt; do sleep 0.05; done'" \
   "close=$main"
 ran_cleanly slow_client
 split_at=$(sed -n 's/^L \([0-9]*\) .*/\1/p' "$work/slow_client-home/.local/state/Lapmark/run.txt")
