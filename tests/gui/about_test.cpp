@@ -187,8 +187,14 @@ TEST(AboutBox, SaysOnXwaylandThatWaylandWindowsPassNoKeysOn)
         return found;
     };
     {
-        // An X11 display in a Wayland session: Xwayland.
+        // An X11 display in a Wayland session, Xwayland, where no portal answers (no session bus
+        // at all): the keys are X11 grabs, which only X11 programs pass on.
         EnvironmentGuard wayland("WAYLAND_DISPLAY", "wayland-0");
+        EnvironmentGuard noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        LapmarkDialog window(nullptr, wxID_ANY);
+        GlobalKeys keys;
+        keys[GlobalAction::Split] = GlobalKeyFromText("F8");
+        window.UseGlobalKeys(keys);
         EXPECT_EQ(notes(), 1);
     }
     EnvironmentGuard plain("WAYLAND_DISPLAY", "");
