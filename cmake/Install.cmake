@@ -1,6 +1,7 @@
 # `cmake --install`: the program, its catalogs and pictures, and what a desktop needs to list it,
 # all named by one application id. `cpack -G DEB` packages the same.
 install(TARGETS lapmark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS lapmark_window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lapmark)
 foreach(lang ${LAPMARK_LINGUAS})
   install(FILES ${CMAKE_BINARY_DIR}/locales/${lang}/LC_MESSAGES/Lapmark.mo
           DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${lang}/LC_MESSAGES)

@@ -26,6 +26,13 @@ reads() { echo "run=$screen_reader $* >> $work/reads 2>&1"; }
 # wait_until CONDITION: waits until the shell CONDITION holds; 60 s bound a hang.
 wait_until() { timeout 60 sh -c "until $1; do sleep 0.05; done"; }
 
+# copy_program DIR: copies $lapmark into DIR, with the window's library it loads on Linux.
+copy_program() {
+  local library
+  library=$(dirname "$lapmark")/lapmark-window.so
+  cp "$lapmark" "$1/" && { [ ! -e "$library" ] || cp "$library" "$1/"; }
+}
+
 # start_program OUT DIR COMMAND...: starts COMMAND in DIR with its output added to OUT. Hooks:
 # $remove_cwd removes DIR right after the program's shell has entered it; $program_env
 # (VAR=value words) is put in its environment only.

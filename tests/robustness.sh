@@ -18,7 +18,7 @@ use=("keys=$main:alt+s,alt+t,alt+s,alt+a" "close=$about" "close=$main")
 fresh_install() {
   local dir=$1
   mkdir -p "$dir"
-  cp "$lapmark" "$dir/lapmark"
+  copy_program "$dir"
   cp -r "$build/img" "$build/locales" "$dir/"
 }
 

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "about/version_info.h"
+#include "app/remote_command.h"
 #include "desktop/vendor.h"
 
 #include <wx/cmdline.h>
@@ -32,6 +33,14 @@ const wxCmdLineEntryDesc Options[] = {
     {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and build number and exit",
      wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_SWITCH, nullptr, "verbose", "show the toolkit's verbose log messages",
+     wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "start-stop",
+     "make the running Lapmark start or stop, as its Start/Stop button does, timed at this "
+     "command's start; for a key of the desktop's own",
+     wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "split",
+     "make the running Lapmark split, as its Split button does, timed at this command's start "
+     "(stopped, it asks whether to reset)",
      wxCMD_LINE_VAL_NONE, 0},
     wxCMD_LINE_DESC_END,
 };
@@ -75,5 +84,16 @@ CommandLineRequest ParseCommandLine(int argc, char** argv)
         return request;
     }
     request.verbose = parser.Found("verbose");
+    for (const GlobalAction action : GlobalActions)
+        if (parser.Found(std::string(CommandOption(action)).substr(2)))
+        {
+            if (request.command)
+            {
+                request.exitStatus = 1;
+                request.errors = "lapmark: --start-stop and --split are one command each\n";
+            }
+            request.command = action;
+            request.run = false;
+        }
     return request;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "desktop/global_action.h"
+
+#include <optional>
 #include <string>
 
 /// What the command line asks for; read before the toolkit opens the display, so --help and
@@ -11,6 +14,8 @@ struct CommandLineRequest
     std::string output;    ///< for the standard output
     std::string errors;    ///< for the standard error
     bool verbose = false;  ///< the toolkit's verbose log messages are shown
+    /// --start-stop or --split: sent to the running Lapmark instead of opening a window
+    std::optional<GlobalAction> command;
 };
 
 /// Reads the arguments (argv[0] is the program) with the toolkit's parser: -h/--help prints the

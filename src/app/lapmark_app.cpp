@@ -208,7 +208,9 @@ bool LapmarkApp::OnInit()
     window.UseGlobalKeys(ReadGlobalKeys(*wxConfigBase::Get()));
     window.CallAfter([&window, &icons] { SetWindowIcons(window, icons.get()); });
     SetTopWindow(&window);
-    instance.Serve(window);
+    instance.Serve(window, [&window](const RemoteCommand& command) {
+        return window.ActOnCommand(command.action, command.sentAt);
+    });
     const OrderlyEnd orderly(window);
     window.ShowModal();
     return true;

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/failed_checks.h"
 #include "app/lapmark_app.h"
+#include "app/remote_command.h"
 
 #include <wx/log.h>
 
@@ -52,10 +53,22 @@ int RunToolkit(int argc, char** argv)
 }
 } // namespace
 
-// --help and --version are answered before the toolkit opens the display.
+// --help and --version are answered, and a command sent, before the toolkit opens the display.
+#ifdef __WXMSW__
 int main(int argc, char** argv)
+#else
+// On Linux the small `lapmark` program (front_unix.cpp) loads this library and calls here.
+extern "C" __attribute__((visibility("default"))) int LapmarkWindowMain(int argc, char** argv)
+#endif
 {
-    const CommandLineRequest request = ParseCommandLine(argc, argv);
+    // A command is timed from its start: the clock is read before anything else.
+    const Milliseconds startedAt = SystemClock().Now();
+    CommandLineRequest request = ParseCommandLine(argc, argv);
+    if (request.command && request.errors.empty())
+    {
+        request.errors = SendCommand({*request.command, startedAt});
+        request.exitStatus = request.errors.empty() ? 0 : 1;
+    }
     Answer(request);
     if (!request.run)
         return request.exitStatus;

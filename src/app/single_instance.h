@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/remote_command.h"
+
+#include <functional>
 #include <memory>
 
 class wxTopLevelWindow;
@@ -18,8 +21,9 @@ public:
     /// has come to the front. False for the first, for one whose first has gone meanwhile or
     /// never answered (after some seconds), and when no check can be made: then this one runs.
     bool AnotherRuns();
-    /// From now on a later start brings `window` to the front. Only after AnotherRuns said false.
-    void Serve(wxTopLevelWindow& window);
+    /// From now on a later start brings `window` to the front, and a command (`lapmark --split`)
+    /// is handed to `act`, which says whether it was taken. Only after AnotherRuns said false.
+    void Serve(wxTopLevelWindow& window, std::function<bool(const RemoteCommand&)> act);
 
 private:
     struct Channel;

@@ -1,8 +1,9 @@
 #include "app/single_instance.h"
 
-#include <wx/stdpaths.h>
+#include "app/instance_place.h"
+#include "app/remote_command.h"
+
 #include <wx/toplevel.h>
-#include <wx/utils.h>
 
 #include <gio/gio.h>
 #include <gio/gunixsocketaddress.h>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,50 +41,6 @@ constexpr auto LockWait = std::chrono::seconds(10);
 /// is slow, stuck or says too much is dropped, and never holds up the window meanwhile.
 constexpr guint RequestSeconds = 2;
 constexpr std::size_t RequestLimit = 512;
-
-/// True when `path` is a folder of this user's alone (not a link, owned by the user, writable by
-/// no one else); with `make`, it is made so first where it is missing or too open.
-bool FolderOfOwnUser(const std::string& path, bool make)
-{
-    if (make)
-        mkdir(path.c_str(), 0700);
-    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat folder{};
-    bool own = fstat(fd, &folder) == 0 && S_ISDIR(folder.st_mode) && folder.st_uid == getuid();
-    if (own && (folder.st_mode & 077) != 0)
-        own = make && fchmod(fd, 0700) == 0;
-    close(fd);
-    return own;
-}
-
-/// The folder for the lock and the socket: the user's runtime folder as the system makes it, else
-/// a folder of Lapmark's own in the user's cache; "" when neither is the user's alone. The
-/// launch's environment does not decide (but for the home), so every start finds the same.
-std::string InstanceFolder()
-{
-    const std::string runtime = "/run/user/" + std::to_string(getuid());
-    if (FolderOfOwnUser(runtime, false))
-        return runtime;
-    const std::string cache = wxGetHomeDir().utf8_string() + "/.cache";
-    mkdir(cache.c_str(), 0700);
-    const std::string own = cache + "/Lapmark";
-    return FolderOfOwnUser(own, true) ? own : std::string();
-}
-
-/// The name of this user's Lapmark: the settings folder decides, so two users, or two homes
-/// (as the tests make), never find each other.
-std::string InstanceName()
-{
-    const std::string settings = wxStandardPaths::Get().GetUserConfigDir().utf8_string();
-    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
-    for (unsigned char c : settings)
-        hash = (hash ^ c) * 1099511628211ull;
-    char name[32];
-    std::snprintf(name, sizeof name, "-%016llx", static_cast<unsigned long long>(hash));
-    return "lapmark-" + wxGetUserId().utf8_string() + name;
-}
 
 /// Opens the lock file at `path` without following a link, as a plain file of this user's;
 /// anything else at its name, which only a mistake of the user's can have put in that folder, is
@@ -166,6 +124,8 @@ struct SingleInstance::Channel
     std::vector<Request*> pending;
     /// Brings the window to the front; nothing before there is one.
     std::function<void(const char*)> raise = [](const char*) {};
+    /// Acts on a command, true when it was taken; none is before there is a window.
+    std::function<bool(const RemoteCommand&)> act = [](const RemoteCommand&) { return false; };
 
     static gboolean OnIncoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer data)
     {
@@ -208,10 +168,14 @@ struct SingleInstance::Channel
             if (end != std::string::npos)
             {
                 request->line.resize(end);
-                request->channel->raise(request->line.c_str());
+                bool taken = true;
+                if (const std::optional<RemoteCommand> command = ReadRequest(request->line))
+                    taken = request->channel->act(*command);
+                else
+                    request->channel->raise(request->line.c_str());
                 // One byte into an empty socket's buffer: it never waits.
-                g_socket_send_with_blocking(g_socket_connection_get_socket(request->connection), "1",
-                                            1, FALSE, nullptr, nullptr);
+                g_socket_send_with_blocking(g_socket_connection_get_socket(request->connection),
+                                            taken ? "1" : "0", 1, FALSE, nullptr, nullptr);
             }
         }
         Finish(request);
@@ -333,8 +297,9 @@ bool SingleInstance::AnotherRuns()
     return false;
 }
 
-void SingleInstance::Serve(wxTopLevelWindow& window)
+void SingleInstance::Serve(wxTopLevelWindow& window, std::function<bool(const RemoteCommand&)> act)
 {
+    m_channel->act = std::move(act);
     m_channel->raise = [&window](const char* startup) {
         GtkWindow* gtk = GTK_WINDOW(window.GetHandle());
         if (*startup)
@@ -346,6 +311,7 @@ void SingleInstance::Serve(wxTopLevelWindow& window)
         if (event.GetEventObject() == &window)
         {
             m_channel->raise = [](const char*) {};
+            m_channel->act = [](const RemoteCommand&) { return false; };
             m_channel->StopServing();
         }
         event.Skip();

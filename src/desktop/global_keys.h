@@ -1,18 +1,10 @@
 #pragma once
 
+#include "desktop/global_action.h"
+
 #include <wx/string.h>
 
-#include <array>
-
 class wxConfigBase;
-
-/// What a key in every window does: what Start/Stop or Reset/Split does in the window.
-enum class GlobalAction
-{
-    StartStop,
-    Split,
-};
-constexpr std::array<GlobalAction, 2> GlobalActions = {GlobalAction::StartStop, GlobalAction::Split};
 
 /// A key with its modifiers, as the toolkit's accelerators name them.
 struct GlobalKey

@@ -145,7 +145,7 @@ wxBEGIN_EVENT_TABLE(LapmarkDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 LapmarkDialog::LapmarkDialog(wxWindow* parent, wxWindowID id, const Clock& clock)
-    : m_stopwatch(clock)
+    : m_clock(clock), m_stopwatch(m_clock)
 {
     Create(parent, id, _("Lapmark"), wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX |
@@ -331,6 +331,16 @@ void LapmarkDialog::OnGlobalKey(GlobalAction action)
             if (!m_nested->Any())
                 SplitOrReset();
         });
+}
+
+bool LapmarkDialog::ActOnCommand(GlobalAction action, Milliseconds sentAt)
+{
+    if (m_nested->Any())
+        return false;
+    m_clock.HoldAt(sentAt, m_stopwatch.LastStamp());
+    OnGlobalKey(action);
+    m_clock.Release();
+    return true;
 }
 
 void LapmarkDialog::OnDpiChanged(wxDPIChangedEvent& event)

@@ -43,6 +43,10 @@ public:
     /// Takes `keys` from every window for Start/Stop and Reset/Split, giving back those taken
     /// before; they are given back when the window ends.
     void UseGlobalKeys(const GlobalKeys& keys);
+    /// A command from another program (`lapmark --split`), sent at `sentAt`: what its key in every
+    /// window does, timed at that instant where it can be. False when it is not taken (a box of
+    /// this window waits for an answer).
+    bool ActOnCommand(GlobalAction action, Milliseconds sentAt);
 
     /// The run state, for tests.
     RunState GetRunState() const { return m_state; }
@@ -93,6 +97,8 @@ private:
     static SystemClock s_systemClock;
 
     RunState m_state = RunState::Idle;
+    /// The clock every act is timed by: the window's own, or a command's instant.
+    HeldClock m_clock;
     Stopwatch m_stopwatch;
     /// The run's rows and where they are written down.
     RunRecord m_record;

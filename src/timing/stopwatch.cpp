@@ -8,12 +8,13 @@ StopwatchReading Stopwatch::At(Milliseconds now) const
 
 void Stopwatch::Start()
 {
-    m_periodStart = m_clock.Now();
+    m_periodStart = m_lastStamp = m_clock.Now();
 }
 
 StopwatchReading Stopwatch::Stop()
 {
-    m_elapsed = At(m_clock.Now());
+    m_lastStamp = m_clock.Now();
+    m_elapsed = At(m_lastStamp);
     return m_elapsed;
 }
 
@@ -23,18 +24,20 @@ StopwatchReading Stopwatch::Split()
     const StopwatchReading ended = At(now);
     // A new period and a new lap begin now; the total carries everything before them.
     m_elapsed = {ended.total, Milliseconds{0}};
-    m_periodStart = now;
+    m_periodStart = m_lastStamp = now;
     return ended;
 }
 
 void Stopwatch::Reset()
 {
     m_elapsed = {Milliseconds{0}, Milliseconds{0}};
+    m_lastStamp = m_clock.Now();
 }
 
 void Stopwatch::Restore(const StopwatchReading& kept)
 {
     m_elapsed = kept;
+    m_lastStamp = m_clock.Now();
 }
 
 StopwatchReading Stopwatch::Read(bool running) const

@@ -29,6 +29,9 @@ public:
     /// Stopped at `kept`, a reading of an earlier run brought back: Start resumes from it.
     void Restore(const StopwatchReading& kept);
 
+    /// The instant of the last Start, Stop, Split, Reset or Restore: no act may be timed before it.
+    Milliseconds LastStamp() const { return m_lastStamp; }
+
     /// Total and lap from a single clock reading while `running`, so the two agree; the frozen
     /// values otherwise.
     StopwatchReading Read(bool running) const;
@@ -42,4 +45,5 @@ private:
     StopwatchReading m_elapsed{Milliseconds{0}, Milliseconds{0}};
     /// When the current running period began; meaningful only while running.
     Milliseconds m_periodStart{0};
+    Milliseconds m_lastStamp{0};
 };

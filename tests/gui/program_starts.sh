@@ -34,12 +34,15 @@ headless unknown --no-such-option
 expect unknown "an unknown option ends non-zero" test "$status" -ne 0
 expect unknown "and shows the usage on the standard error" grep -q "^Usage: lapmark" "$work/unknown.err"
 expect unknown "and nothing on the standard output" test ! -s "$work/unknown.out"
+headless no_lapmark --split
+expect no_lapmark "--split with no Lapmark running ends with status 1 (got $status)" test "$status" -eq 1
+expect no_lapmark "and says so" grep -q "no Lapmark is running" "$work/no_lapmark.err"
 
 
 # A copy of the program alone in a folder: no icon below its working directory, beside it or
 # installed. The window opens without an icon of its own.
 mkdir -p "$work/bare"
-cp "$lapmark" "$work/bare/"
+copy_program "$work/bare"
 run_program missing_icon "$work/bare/$(basename "$lapmark")" "$work/bare" "ui_language=default" \
   "noicon=$main" "close=$main"
 ran_cleanly missing_icon
@@ -197,6 +200,20 @@ program_env=$(held_clock) run_program slow_client "$lapmark" "$build" "ui_langua
 ran_cleanly slow_client
 split_at=$(sed -n 's/^L \([0-9]*\) .*/\1/p' "$work/slow_client-home/.local/state/Lapmark/run.txt")
 expect slow_client "the split is stamped as it was clicked (at ${split_at:-none} ms)" test "${split_at:-99999}" -lt 5000
+
+# A command bound to a desktop's key is timed at its own start, not when the window hears it: its
+# clock is held at 2.5 s while the window's is at 4 s already. It never opens a window.
+command="cd $build && env HOME=$work/command-home XDG_CONFIG_HOME=$work/command-home/.config LD_PRELOAD=$clock_shift LAPMARK_CLOCK_SHIFT=$work/command.clock ASAN_OPTIONS=${ASAN_OPTIONS:-}:verify_asan_link_order=0 timeout -k 1 30 $lapmark"
+printf '@2500 0' > "$work/command.clock"
+run_file=$work/command-home/.local/state/Lapmark/run.txt
+program_env=$(held_clock) run_program command "$lapmark" "$build" "ui_language=default" "$(at 1000)" \
+  "keys=$main:alt+s" "$(at 4000)" \
+  "run=$command --split > $work/command.out 2>&1; echo \$? > $work/command.status" \
+  "run=timeout 60 sh -c 'until grep -q \"^L \" $run_file; do sleep 0.05; done'" \
+  "count=$main:1" "close=$main"
+ran_cleanly command
+expect command "--split ended with status 0" test "$(cat "$work/command.status")" = 0
+expect command "the split is timed at the command's start" grep -q "^L 1500 " "$run_file"
 
 # The About box's title says which catalog was loaded.
 in_japanese=("keys=Lapmark:alt+a" "close=バージョン情報..." "close=Lapmark")

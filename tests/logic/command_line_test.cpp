@@ -70,3 +70,31 @@ TEST(CommandLine, TheExactVersionAndOneErrorLineBeforeTheUsage)
         EXPECT_EQ(errors.find("Usage:"), errors.rfind("Usage:")) << "the usage once:\n" << errors;
     }
 }
+
+TEST(CommandLine, TheCommandsForTheRunningLapmark)
+{
+    const struct
+    {
+        std::vector<const char*> arguments;
+        std::optional<GlobalAction> command;
+        int status;
+    } cases[] = {
+        {{"--start-stop"}, GlobalAction::StartStop, 0},
+        {{"--split"}, GlobalAction::Split, 0},
+        {{"--verbose", "--split"}, GlobalAction::Split, 0},
+        {{"--split", "--start-stop"}, std::nullopt, 1}, // refused: neither is sent
+        {{"--verbose"}, std::nullopt, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.arguments.back());
+        const CommandLineRequest request = Parse(c.arguments);
+        if (c.status == 0)
+        {
+            EXPECT_EQ(request.command, c.command);
+        }
+        EXPECT_EQ(request.run, !request.command) << "a command never opens a window";
+        EXPECT_EQ(request.exitStatus, c.status);
+        EXPECT_EQ(request.errors.empty(), c.status == 0) << request.errors;
+    }
+}

@@ -101,8 +101,18 @@ check "Ctrl+Shift+F9, F8, F8 and Ctrl+Shift+F9 typed into Notepad" \
   drive "keys=Untitled - Notepad:ctrl+shift+F9,F8,F8,ctrl+shift+F9"
 check "started, split twice and stopped Lapmark" shows "$main" "rows=3" "has=&Start"
 check "and Notepad kept the keyboard" wine "$state_exe" 10 "Untitled - Notepad" foreground
+# The commands a desktop's key runs, through the channel a second start uses.
+send() { (cd "$work/elsewhere" && timeout 120 wine "$work/Lapmark/Lapmark.exe" "$1" > "$work/command.out" 2>&1); }
+check "lapmark --start-stop ends with status 0" send --start-stop
+check "lapmark --split ends with status 0" send --split
+check "lapmark --start-stop again" send --start-stop
+check "and started, split and stopped Lapmark" shows "$main" "rows=5" "has=&Start"
 check "Notepad and Lapmark close" drive "close=Untitled - Notepad" "close=$main"
 end_program
+send --split
+status=$?
+check "with no Lapmark running, --split ends with status 1 (got $status)" test "$status" -eq 1
+check "and says so" grep -q "no Lapmark is running" "$work/command.out"
 # Another program holds F8 first: Lapmark names it once, and Ctrl+Shift+F9 still works.
 wine "$state_exe" 120 hotkey=0:77 > "$work/holder.out" 2>&1 &
 helper_pid=$!
@@ -114,7 +124,7 @@ check "on stderr too, once" test "$(grep -c "Another program holds F8" "$work/la
 wine notepad > /dev/null 2>&1 &
 check "Notepad has the keyboard" wine "$state_exe" 120 "Untitled - Notepad" foreground
 check "Ctrl+Shift+F9 typed into Notepad" drive "keys=Untitled - Notepad:ctrl+shift+F9"
-check "resumes the run" shows "$main" "rows=3" "has=&Stop"
+check "resumes the run" shows "$main" "rows=5" "has=&Stop"
 check "Notepad and Lapmark close" drive "close=Untitled - Notepad" "close=$main"
 end_program
 kill "$helper_pid" 2>/dev/null
