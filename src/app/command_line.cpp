@@ -35,12 +35,9 @@ const wxCmdLineEntryDesc Options[] = {
     {wxCMD_LINE_SWITCH, nullptr, "verbose", "show the toolkit's verbose log messages",
      wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_SWITCH, nullptr, "start-stop",
-     "make the running Lapmark start or stop, as its Start/Stop button does, timed at this "
-     "command's start; for a key of the desktop's own",
-     wxCMD_LINE_VAL_NONE, 0},
+     "start or stop the running Lapmark, timed at this command's start", wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_SWITCH, nullptr, "split",
-     "make the running Lapmark split, as its Split button does, timed at this command's start "
-     "(stopped, it asks whether to reset)",
+     "split in the running Lapmark (stopped, it asks to reset), timed at this command's start",
      wxCMD_LINE_VAL_NONE, 0},
     wxCMD_LINE_DESC_END,
 };
