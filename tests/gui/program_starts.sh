@@ -210,10 +210,15 @@ program_env=$(held_clock) run_program command "$lapmark" "$build" "ui_language=d
   "keys=$main:alt+s" "$(at 4000)" \
   "run=$command --split > $work/command.out 2>&1; echo \$? > $work/command.status" \
   "run=timeout 60 sh -c 'until grep -q \"^L \" $run_file; do sleep 0.05; done'" \
-  "count=$main:1" "close=$main"
+  "count=$main:1" "run=$command --start-stop" "run=$command --split" "wait=Confirm" \
+  "run=$command --split > $work/asking.out 2>&1; echo \$? > $work/asking.status" \
+  "close=Confirm" "close=$main"
 ran_cleanly command
 expect command "--split ended with status 0" test "$(cat "$work/command.status")" = 0
 expect command "the split is timed at the command's start" grep -q "^L 1500 " "$run_file"
+expect command "a command while the Reset question waits is not taken: status 1" \
+  test "$(cat "$work/asking.status")" = 1
+expect command "and it says so" grep -q "did not take --split" "$work/asking.out"
 
 # The About box's title says which catalog was loaded.
 in_japanese=("keys=Lapmark:alt+a" "close=バージョン情報..." "close=Lapmark")

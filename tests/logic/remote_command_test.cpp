@@ -36,7 +36,7 @@ TEST(RemoteCommand, TimedWhenSentUnlessBeforeTheLastStampOrInTheFuture)
     const auto split = [](Stopwatch& watch) { watch.Split(); };
     const auto stop = [](Stopwatch& watch) { watch.Stop(); };
     const auto reset = [](Stopwatch& watch) { watch.Stop(); watch.Reset(); };
-    const auto restore = [](Stopwatch& watch) { watch.Stop(); watch.Restore({Milliseconds{700}, Milliseconds{300}}); };
+    const auto restore = [](Stopwatch& watch) { watch.Restore({Milliseconds{700}, Milliseconds{300}}); };
     const struct
     {
         const char* what;
