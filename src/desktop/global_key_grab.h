@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class wxWindow;
 
@@ -34,6 +36,17 @@ public:
     void Take(const GlobalKeys& keys);
     /// Gives every key back.
     void GiveBack();
+
+    /// How the keys reach other programs here, as far as is known now.
+    KeyReach Reach() const;
+    /// The key the desktop bound for `action`, in its words ("" for none); no value where the
+    /// desktop does not say (X11, Windows, a key not chosen, or no answer yet).
+    std::optional<std::string> DesktopTrigger(GlobalAction action) const;
+    /// Whether the desktop offers its own settings of these keys, and opens them.
+    bool CanConfigure() const;
+    void Configure();
+    /// `changed` is called whenever any of the four above may have changed; nothing by default.
+    void OnChange(std::function<void()> changed);
 
     /// What this desktop does not allow, translated, for the About box, once it is known: a
     /// Wayland session says so only once its portal has failed to answer. "" otherwise, which is

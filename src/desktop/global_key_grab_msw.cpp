@@ -152,6 +152,25 @@ void GlobalKeyGrab::GiveBack()
         }
 }
 
+KeyReach GlobalKeyGrab::Reach() const
+{
+    return KeyReach::EveryWindow;
+}
+
+std::optional<std::string> GlobalKeyGrab::DesktopTrigger(GlobalAction) const
+{
+    return std::nullopt; // the system's hot keys are the keys asked for, or none
+}
+
+bool GlobalKeyGrab::CanConfigure() const
+{
+    return false;
+}
+
+void GlobalKeyGrab::Configure() {}
+
+void GlobalKeyGrab::OnChange(std::function<void()>) {}
+
 wxString GlobalKeyGrab::Note()
 {
     return wxString();

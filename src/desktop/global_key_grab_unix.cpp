@@ -15,6 +15,7 @@
 #endif
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -108,6 +109,9 @@ void SayOnStderr(const wxString& message)
 }
 
 const char* const ActionIds[] = {"start_stop", "split"};
+constexpr const char* PortalName = "org.freedesktop.portal.Desktop";
+constexpr const char* PortalPath = "/org/freedesktop/portal/desktop";
+constexpr const char* ShortcutsInterface = "org.freedesktop.portal.GlobalShortcuts";
 } // namespace
 
 struct GlobalKeyGrab::Impl
@@ -160,6 +164,12 @@ struct GlobalKeyGrab::Impl
     bool noted = false;
     /// The shortcuts down now, by action: one act per press however often Activated comes.
     bool down[2] = {false, false};
+    /// The keys the desktop bound, in its words, by action, once it has said.
+    std::optional<std::string> triggers[2];
+    guint shortcutsChanged = 0;
+    /// The portal's version of the interface: 2 and later open the desktop's own settings.
+    guint32 version = 0;
+    std::function<void()> changed = [] {};
 
     void TakeX11();
     void OpenPortalSession();
@@ -176,6 +186,11 @@ struct GlobalKeyGrab::Impl
                                  const gchar*, GVariant* parameters, gpointer self);
     static void OnActivated(GDBusConnection*, const gchar*, const gchar*, const gchar*,
                             const gchar* signal, GVariant* parameters, gpointer self);
+    static void OnShortcutsChanged(GDBusConnection*, const gchar*, const gchar*, const gchar*,
+                                   const gchar*, GVariant* parameters, gpointer self);
+    /// Takes the desktop's words for the keys from a list of shortcuts, as the portal gives it.
+    void ReadTriggers(GVariant* shortcuts);
+    static void OnVersion(GObject* source, GAsyncResult* result, gpointer self);
     static void OnRegistered(GObject* source, GAsyncResult* result, gpointer self);
     static void OnCallDone(GObject* source, GAsyncResult* result, gpointer self);
 };
@@ -201,6 +216,46 @@ void GlobalKeyGrab::Take(const GlobalKeys& keys)
 void GlobalKeyGrab::GiveBack()
 {
     m_impl->GiveBack();
+}
+
+KeyReach GlobalKeyGrab::Reach() const
+{
+    switch (m_impl->desktop)
+    {
+    case Desktop::Wayland:
+        return s_portalMissing ? KeyReach::Nowhere : KeyReach::DesktopShortcuts;
+    case Desktop::Xwayland:
+        return s_portalMissing ? KeyReach::X11WindowsOnly : KeyReach::DesktopShortcuts;
+    case Desktop::X11:
+    case Desktop::Other:
+        break;
+    }
+    return KeyReach::EveryWindow;
+}
+
+std::optional<std::string> GlobalKeyGrab::DesktopTrigger(GlobalAction action) const
+{
+    return m_impl->triggers[static_cast<int>(action)];
+}
+
+bool GlobalKeyGrab::CanConfigure() const
+{
+    return m_impl->version >= 2 && !m_impl->session.empty();
+}
+
+void GlobalKeyGrab::Configure()
+{
+    if (!CanConfigure())
+        return;
+    g_dbus_connection_call(m_impl->bus, PortalName, PortalPath, ShortcutsInterface,
+                           "ConfigureShortcuts",
+                           g_variant_new("(osa{sv})", m_impl->session.c_str(), "", nullptr), nullptr,
+                           G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
+}
+
+void GlobalKeyGrab::OnChange(std::function<void()> changed)
+{
+    m_impl->changed = changed ? std::move(changed) : [] {};
 }
 
 wxString GlobalKeyGrab::Note()
@@ -372,14 +427,8 @@ GdkFilterReturn GlobalKeyGrab::Impl::FilterX11(GdkXEvent* native, GdkEvent*, gpo
 #endif
 
 // The portal: CreateSession, then BindShortcuts, each answered by a Response signal on a request
-// object whose path the caller's token decides; Activated says a shortcut went down.
-namespace
-{
-constexpr const char* PortalName = "org.freedesktop.portal.Desktop";
-constexpr const char* PortalPath = "/org/freedesktop/portal/desktop";
-constexpr const char* ShortcutsInterface = "org.freedesktop.portal.GlobalShortcuts";
-} // namespace
-
+// object whose path the caller's token decides; Activated says a shortcut went down, and
+// ShortcutsChanged that the desktop's keys for them changed.
 std::string GlobalKeyGrab::Impl::RequestPathFor(GVariantBuilder& options)
 {
     const std::string token = "lapmark" + std::to_string(++tokens);
@@ -394,6 +443,7 @@ std::string GlobalKeyGrab::Impl::RequestPathFor(GVariantBuilder& options)
 void GlobalKeyGrab::Impl::PortalMissing()
 {
     s_portalMissing = true;
+    changed();
     // Under Xwayland the keys still work while an X11 program has the keyboard, as the About box
     // says.
     if (desktop == Desktop::Xwayland)
@@ -461,6 +511,12 @@ void GlobalKeyGrab::Impl::OnRegistered(GObject* source, GAsyncResult* result, gp
 
 void GlobalKeyGrab::Impl::CreatePortalSession()
 {
+    // What the portal offers beside the shortcuts themselves: asked once, beside the session.
+    if (version == 0)
+        g_dbus_connection_call(bus, PortalName, PortalPath, "org.freedesktop.DBus.Properties", "Get",
+                               g_variant_new("(ss)", ShortcutsInterface, "version"),
+                               G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, -1, calls,
+                               &Impl::OnVersion, this);
     GVariantBuilder options;
     g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
     const std::string request = RequestPathFor(options);
@@ -525,6 +581,9 @@ void GlobalKeyGrab::Impl::OnSessionCreated(GDBusConnection*, const gchar*, const
     impl->deactivated = g_dbus_connection_signal_subscribe(
         impl->bus, nullptr, ShortcutsInterface, "Deactivated", PortalPath, nullptr,
         G_DBUS_SIGNAL_FLAGS_NONE, &Impl::OnActivated, impl, nullptr);
+    impl->shortcutsChanged = g_dbus_connection_signal_subscribe(
+        impl->bus, nullptr, ShortcutsInterface, "ShortcutsChanged", PortalPath, nullptr,
+        G_DBUS_SIGNAL_FLAGS_NONE, &Impl::OnShortcutsChanged, impl, nullptr);
     impl->BindPortalShortcuts();
 }
 
@@ -582,21 +641,83 @@ void GlobalKeyGrab::Impl::OnShortcutsBound(GDBusConnection*, const gchar*, const
             bound.push_back(id);
             g_variant_unref(properties);
         }
+        if (code == 0)
+            impl->ReadTriggers(shortcuts);
         g_variant_unref(shortcuts);
     }
     g_variant_unref(results);
-    // A key the desktop did not bind is one it keeps, or another program holds.
     for (GlobalAction action : GlobalActions)
     {
-        const std::string id = ActionIds[static_cast<int>(action)];
-        if (impl->chosen[action].IsSet() &&
-            (code != 0 || std::find(bound.begin(), bound.end(), id) == bound.end()))
-        {
-            const wxString message = HeldElsewhereMessage(action, impl->chosen[action]);
-            SayOnStderr(message);
-            impl->report(message);
-        }
+        const GlobalKey& key = impl->chosen[action];
+        const std::optional<std::string>& trigger = impl->triggers[static_cast<int>(action)];
+        // A key the desktop did not bind is one it keeps, or another program holds; one it bound
+        // as another key, or as none, is said too.
+        wxString message;
+        if (key.IsSet() && (code != 0 || std::find(bound.begin(), bound.end(),
+                                                   ActionIds[static_cast<int>(action)]) == bound.end()))
+            message = HeldElsewhereMessage(action, key);
+        else if (key.IsSet() && trigger)
+            message = DesktopBoundMessage(action, key, *trigger);
+        if (message.empty())
+            continue;
+        SayOnStderr(message);
+        impl->report(message);
     }
+    impl->changed();
+}
+
+void GlobalKeyGrab::Impl::ReadTriggers(GVariant* shortcuts)
+{
+    GVariantIter iter;
+    g_variant_iter_init(&iter, shortcuts);
+    const gchar* id = nullptr;
+    GVariant* properties = nullptr;
+    while (g_variant_iter_next(&iter, "(&s@a{sv})", &id, &properties))
+    {
+        const gchar* trigger = nullptr;
+        for (GlobalAction action : GlobalActions)
+            if (std::string(id) == ActionIds[static_cast<int>(action)] && chosen[action].IsSet() &&
+                g_variant_lookup(properties, "trigger_description", "&s", &trigger))
+                triggers[static_cast<int>(action)] = trigger;
+        g_variant_unref(properties);
+    }
+}
+
+void GlobalKeyGrab::Impl::OnShortcutsChanged(GDBusConnection*, const gchar*, const gchar*,
+                                             const gchar*, const gchar*, GVariant* parameters,
+                                             gpointer self)
+{
+    auto* impl = static_cast<Impl*>(self);
+    const gchar* session = nullptr;
+    GVariant* shortcuts = nullptr;
+    g_variant_get(parameters, "(&o@a(sa{sv}))", &session, &shortcuts);
+    // The user changed a key in the desktop's settings: shown, not said.
+    if (impl->session == session)
+    {
+        impl->ReadTriggers(shortcuts);
+        impl->changed();
+    }
+    g_variant_unref(shortcuts);
+}
+
+void GlobalKeyGrab::Impl::OnVersion(GObject* source, GAsyncResult* result, gpointer self)
+{
+    GError* error = nullptr;
+    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+        return g_error_free(error); // given back meanwhile: its Impl may be gone
+    if (error)
+        g_error_free(error);
+    if (!reply)
+        return;
+    GVariant* value = nullptr;
+    g_variant_get(reply, "(v)", &value);
+    auto* impl = static_cast<Impl*>(self);
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32))
+        impl->version = g_variant_get_uint32(value);
+    g_variant_unref(value);
+    g_variant_unref(reply);
+    impl->changed();
 }
 
 void GlobalKeyGrab::Impl::OnActivated(GDBusConnection*, const gchar*, const gchar*, const gchar*,
@@ -632,7 +753,10 @@ void GlobalKeyGrab::Impl::ClosePortalSession()
         g_dbus_connection_signal_unsubscribe(bus, activated);
     if (deactivated)
         g_dbus_connection_signal_unsubscribe(bus, deactivated);
-    response = activated = deactivated = 0;
+    if (shortcutsChanged)
+        g_dbus_connection_signal_unsubscribe(bus, shortcutsChanged);
+    response = activated = deactivated = shortcutsChanged = 0;
+    triggers[0] = triggers[1] = std::nullopt;
     down[0] = down[1] = false;
     if (calls)
     {

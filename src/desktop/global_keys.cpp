@@ -5,6 +5,10 @@
 #include <wx/defs.h>
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
 namespace
 {
 constexpr int KnownModifiers = wxACCEL_ALT | wxACCEL_CTRL | wxACCEL_SHIFT;
@@ -153,6 +157,84 @@ wxString HeldElsewhereMessage(GlobalAction action, const GlobalKey& key)
                                     "Lapmark from other windows. Choose another key on the split "
                                     "list's menu."),
                             ShownText(key));
+}
+
+wxString ReachText(KeyReach reach)
+{
+    switch (reach)
+    {
+    case KeyReach::EveryWindow:
+        return _("Here these keys work in every window.");
+    case KeyReach::DesktopShortcuts:
+        return _("Here these keys are the desktop's own shortcuts: it may bind another key, and its "
+                 "settings can change them.");
+    case KeyReach::X11WindowsOnly:
+        return _("Here these keys work only while a window of an X11 program has the keyboard.");
+    case KeyReach::Nowhere:
+        return _("This desktop lets no program take these keys.");
+    }
+    return wxString();
+}
+
+namespace
+{
+/// The names in a key's text, lowercased, with one name for each modifier, in order.
+std::vector<std::string> TriggerNames(const std::string& text)
+{
+    static const std::pair<const char*, const char*> others[] = {
+        {"control", "ctrl"}, {"ctl", "ctrl"},    {"primary", "ctrl"}, {"meta", "super"},
+        {"logo", "super"},   {"win", "super"},   {"mod4", "super"},   {"mod1", "alt"},
+        {"option", "alt"},
+    };
+    std::vector<std::string> names;
+    std::string name;
+    for (const char c : text + "+")
+    {
+        if (c == '+' || c == '<' || c == '>' || c == ' ')
+        {
+            for (const auto& [other, one] : others)
+                if (name == other)
+                    name = one;
+            if (!name.empty())
+                names.push_back(name);
+            name.clear();
+        }
+        else
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+bool SameTrigger(const GlobalKey& key, const std::string& description)
+{
+    return TriggerNames(StoredText(key).utf8_string()) == TriggerNames(description);
+}
+
+wxString ShownWithDesktop(const GlobalKey& key, const std::optional<std::string>& desktop)
+{
+    const wxString shown = key.IsSet() ? ShownText(key) : _("None");
+    if (!key.IsSet() || !desktop || SameTrigger(key, *desktop))
+        return shown;
+    // TRANSLATORS: the key asked for, then the key the desktop bound instead ("None" for none).
+    return wxString::Format(_("%s (the desktop: %s)"), shown,
+                            desktop->empty() ? _("None") : wxString::FromUTF8(*desktop));
+}
+
+wxString DesktopBoundMessage(GlobalAction action, const GlobalKey& key, const std::string& desktop)
+{
+    if (SameTrigger(key, desktop))
+        return wxString();
+    const bool startStop = action == GlobalAction::StartStop;
+    if (desktop.empty())
+        return startStop ? _("The desktop gave Start/Stop no key. Choose one in the desktop's "
+                             "keyboard settings.")
+                         : _("The desktop gave Reset/Split no key. Choose one in the desktop's "
+                             "keyboard settings.");
+    return wxString::Format(startStop ? _("The desktop gave Start/Stop the key %s instead of %s.")
+                                      : _("The desktop gave Reset/Split the key %s instead of %s."),
+                            wxString::FromUTF8(desktop), ShownText(key));
 }
 
 const char* SettingName(GlobalAction action)

@@ -4,6 +4,9 @@
 
 #include <wx/string.h>
 
+#include <optional>
+#include <string>
+
 class wxConfigBase;
 
 /// A key with its modifiers, as the toolkit's accelerators name them.
@@ -63,6 +66,32 @@ wxString RefusalReason(const GlobalKey& key);
 wxString ActionName(GlobalAction action);
 /// What the user is told when another program holds `key`, translated now.
 wxString HeldElsewhereMessage(GlobalAction action, const GlobalKey& key);
+
+/// How the keys in every window reach other programs on this desktop.
+enum class KeyReach
+{
+    /// Grabbed from every window (X11, Windows).
+    EveryWindow,
+    /// The desktop's own shortcuts, through its portal: it decides the key, and may change it.
+    DesktopShortcuts,
+    /// Grabbed on Xwayland, where no portal answers: only while an X11 program has the keyboard.
+    X11WindowsOnly,
+    /// Not at all: a Wayland desktop without the shortcuts portal.
+    Nowhere,
+};
+/// What the keys' chooser says of `reach`, in one line, translated now.
+wxString ReachText(KeyReach reach);
+
+/// Whether `description`, the desktop's text for a key (as the shortcuts portal gives it:
+/// "Ctrl+Shift+F9", "<Control>F9", "CTRL+F9"), names `key`. Names of modifiers and keys are
+/// compared without regard to case or their order, with the usual other names for the modifiers.
+bool SameTrigger(const GlobalKey& key, const std::string& description);
+/// What the chooser shows for `key`: its text, and beside it `desktop`'s when the desktop bound
+/// another key, or none (""). Only the key's text where the desktop has not said (no value).
+wxString ShownWithDesktop(const GlobalKey& key, const std::optional<std::string>& desktop);
+/// What the user is told, once, when the desktop bound `desktop` ("" for none) for `action`
+/// instead of `key`; "" when it bound that key.
+wxString DesktopBoundMessage(GlobalAction action, const GlobalKey& key, const std::string& desktop);
 
 /// The setting that holds the action's key ("global_start_stop", "global_split").
 const char* SettingName(GlobalAction action);

@@ -1,5 +1,6 @@
 #include "mainwin/global_keys_dlg.h"
 
+#include "desktop/global_key_grab.h"
 #include "mainwin/text_wrap.h"
 
 #include <wx/button.h>
@@ -23,12 +24,12 @@ std::size_t IndexOf(GlobalAction action)
 }
 } // namespace
 
-GlobalKeysDlg::GlobalKeysDlg(wxWindow* parent, const GlobalKeys& keys,
+GlobalKeysDlg::GlobalKeysDlg(wxWindow* parent, GlobalKeyGrab& grab, const GlobalKeys& keys,
                              std::function<void(const GlobalKeys&)> apply,
                              std::function<void()> pause)
     : wxDialog(parent, wxID_ANY, _("Keys in Every Window"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "global_keys"),
-      m_keys(keys), m_apply(std::move(apply)), m_pause(std::move(pause))
+      m_grab(grab), m_keys(keys), m_apply(std::move(apply)), m_pause(std::move(pause))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* intro = new wxStaticText(this, wxID_ANY, wxString());
@@ -36,6 +37,20 @@ GlobalKeysDlg::GlobalKeysDlg(wxWindow* parent, const GlobalKeys& keys,
                                        "That program keeps it."),
                              FromDIP(MessageWidth)));
     sizer->Add(intro, wxSizerFlags().Border());
+    m_reach = new wxStaticText(this, wxID_ANY, wxString());
+    sizer->Add(m_reach, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+    // Where the keys cannot reach every window: the commands a key of the desktop's can run.
+    m_commandsIntro = new wxStaticText(this, wxID_ANY, wxString());
+    m_commandsIntro->SetLabel(WrapText(*m_commandsIntro,
+                                       _("Bind these commands to keys in the desktop's own "
+                                         "keyboard settings instead:"),
+                                       FromDIP(MessageWidth)));
+    sizer->Add(m_commandsIntro, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    m_commands = new wxTextCtrl(this, wxID_ANY, "lapmark --start-stop\nlapmark --split",
+                                wxDefaultPosition, wxDefaultSize, wxTE_READONLY | wxTE_MULTILINE);
+    m_commands->SetName(_("Commands"));
+    m_commands->SetMinSize(wxSize(-1, 3 * m_commands->GetCharHeight() + FromDIP(8)));
+    sizer->Add(m_commands, wxSizerFlags().Expand().Border());
 
     auto* grid = new wxFlexGridSizer(4, wxSize(FromDIP(4), FromDIP(4)));
     grid->AddGrowableCol(1);
@@ -65,6 +80,9 @@ GlobalKeysDlg::GlobalKeysDlg(wxWindow* parent, const GlobalKeys& keys,
 
     m_message = new wxStaticText(this, wxID_ANY, wxString());
     sizer->Add(m_message, wxSizerFlags().Expand().Border());
+    m_configure = new wxButton(this, wxID_ANY, _("&Desktop Settings..."));
+    m_configure->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grab.Configure(); });
+    sizer->Add(m_configure, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     sizer->Add(CreateStdDialogButtonSizer(wxCLOSE), wxSizerFlags().Expand().Border());
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); }, wxID_CLOSE);
     SetEscapeId(wxID_CLOSE);
@@ -74,22 +92,31 @@ GlobalKeysDlg::GlobalKeysDlg(wxWindow* parent, const GlobalKeys& keys,
     ShowMessage(RefusalReason(GlobalKey{wxACCEL_SHIFT, WXK_SPACE}));
     SetSizerAndFit(sizer);
     ShowMessage(wxString());
+    ShowReach();
+    m_grab.OnChange([this] {
+        ShowKeys();
+        ShowReach();
+    });
 }
 
-void GlobalKeysDlg::ShowKeys()
+GlobalKeysDlg::~GlobalKeysDlg()
 {
-    for (GlobalAction action : GlobalActions)
-    {
-        const std::size_t i = IndexOf(action);
-        m_shown[i]->ChangeValue(m_keys[action].IsSet() ? ShownText(m_keys[action]) : _("None"));
-        m_clear[i]->Enable(m_keys[action].IsSet());
-    }
+    m_grab.OnChange(nullptr);
 }
 
-void GlobalKeysDlg::ShowMessage(const wxString& message)
+void GlobalKeysDlg::ShowReach()
 {
-    m_message->SetLabel(WrapText(*m_message, message, FromDIP(MessageWidth)));
-    // A message of more lines than the dialog was made for makes it taller.
+    const KeyReach reach = m_grab.Reach();
+    m_reach->SetLabel(WrapText(*m_reach, ReachText(reach), FromDIP(MessageWidth)));
+    const bool elsewhere = reach == KeyReach::X11WindowsOnly || reach == KeyReach::Nowhere;
+    m_commandsIntro->Show(elsewhere);
+    m_commands->Show(elsewhere);
+    m_configure->Show(m_grab.CanConfigure());
+    GrowToFit();
+}
+
+void GlobalKeysDlg::GrowToFit()
+{
     if (wxSizer* sizer = GetSizer())
     {
         const wxSize least = sizer->ComputeFittingClientSize(this);
@@ -98,6 +125,33 @@ void GlobalKeysDlg::ShowMessage(const wxString& message)
             SetClientSize(wxSize(std::max(least.x, now.x), std::max(least.y, now.y)));
         Layout();
     }
+}
+
+void GlobalKeysDlg::ShowKeys()
+{
+    for (GlobalAction action : GlobalActions)
+    {
+        const std::size_t i = IndexOf(action);
+        // The key being chosen says so until it is.
+        if (action != m_choosing)
+        {
+            const wxString shown = ShownWithDesktop(m_keys[action], m_grab.DesktopTrigger(action));
+            m_shown[i]->ChangeValue(shown);
+            // The desktop's key beside it may need more room than the dialog was made for.
+            const int width = m_shown[i]->GetTextExtent(shown).x + FromDIP(16);
+            if (width > m_shown[i]->GetMinSize().x)
+                m_shown[i]->SetMinSize(wxSize(width, -1));
+        }
+        m_clear[i]->Enable(m_keys[action].IsSet());
+    }
+    GrowToFit();
+}
+
+void GlobalKeysDlg::ShowMessage(const wxString& message)
+{
+    m_message->SetLabel(WrapText(*m_message, message, FromDIP(MessageWidth)));
+    // A message of more lines than the dialog was made for makes it taller.
+    GrowToFit();
 }
 
 void GlobalKeysDlg::Choose(GlobalAction action)

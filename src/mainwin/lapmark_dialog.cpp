@@ -302,7 +302,7 @@ void LapmarkDialog::UseGlobalKeys(const GlobalKeys& keys)
 void LapmarkDialog::OnChooseGlobalKeys(wxCommandEvent&)
 {
     GlobalKeysDlg chooser(
-        this, m_globalKeys,
+        this, *m_globalGrab, m_globalKeys,
         [this](const GlobalKeys& keys) {
             wxConfigBase& store = *wxConfigBase::Get();
             for (GlobalAction action : GlobalActions)

@@ -1,5 +1,6 @@
 #include "fake_clock.h"
 #include "gui_test.h"
+#include "desktop/global_key_grab.h"
 #include "mainwin/global_keys_dlg.h"
 #include "mainwin/lapmark_dialog.h"
 #include "split_list_view.h"
@@ -9,6 +10,7 @@
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/stdpaths.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
@@ -674,7 +676,9 @@ TEST(GlobalKeysChooser, TakesTheNextKeyRefusesTypingAndAppliesAtOnce)
     const GlobalKey startStop{wxACCEL_CTRL | wxACCEL_SHIFT, WXK_F9}, f8{0, WXK_F8};
     std::vector<GlobalKeys> applied;
     int pauses = 0;
-    GlobalKeysDlg chooser(nullptr, GlobalKeys{{startStop, GlobalKey()}},
+    wxFrame owner(nullptr, wxID_ANY, "owner");
+    GlobalKeyGrab grab(owner, [](GlobalAction) {}, [](const wxString&) {});
+    GlobalKeysDlg chooser(nullptr, grab, GlobalKeys{{startStop, GlobalKey()}},
                           [&](const GlobalKeys& keys) { applied.push_back(keys); },
                           [&] { ++pauses; });
     std::vector<wxButton*> buttons; // Choose, Clear for each action, then Close

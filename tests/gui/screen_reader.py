@@ -9,6 +9,7 @@ it reads matches, then prints it; on a timeout prints what it read last and fail
     selected=WINDOW:I,J           exactly rows I, J... are reported selected (none: empty)
     buttons=WINDOW:NAME|NAME      every push button in the window has a name, and these are among them
     shows=WINDOW:NAME=TEXT|...    the labels of these names (the readouts) show these texts
+    fields=WINDOW:TEXT|TEXT       text fields of the window hold these texts
 """
 import re
 import sys
@@ -94,6 +95,10 @@ def check(app, verb, what):
         texts = {n.name: n.queryText().getText(0, -1) for n in labels}
         wanted = dict(pair.split("=", 1) for pair in rest.split("|"))
         return all(texts.get(k) == v for k, v in wanted.items()), "shows: %r" % texts
+    if verb == "fields":
+        fields = find_all(win, lambda n: n.getRole() == pyatspi.ROLE_TEXT, [])
+        texts = [n.queryText().getText(0, -1) for n in fields]
+        return all(w in texts for w in rest.split("|")), "fields: %r" % texts
     read = read_table(win)
     if read is None:
         return False, "no table in %r" % title

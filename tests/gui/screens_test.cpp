@@ -3,6 +3,7 @@
 #include "gui_test.h"
 #include "l10n/language_dialogs.h"
 #include "log_capture.h"
+#include "desktop/global_key_grab.h"
 #include "mainwin/global_keys_dlg.h"
 #include "mainwin/lapmark_dialog.h"
 #include "resources/data_files.h"
@@ -27,7 +28,7 @@ using namespace std::chrono_literals;
 
 namespace
 {
-/// Every label and button in `window` lies inside its client area, at least as wide and tall as
+/// Every label and button shown in `window` lies inside its client area, at least as wide and tall as
 /// its text.
 void ExpectWholeTexts(wxWindow& window)
 {
@@ -36,7 +37,9 @@ void ExpectWholeTexts(wxWindow& window)
         for (wxWindow* child : parent.GetChildren())
         {
             check(*child);
-            if (!dynamic_cast<wxStaticText*>(child) && !dynamic_cast<wxButton*>(child))
+            // What is hidden is not seen, wherever it lies.
+            if ((!dynamic_cast<wxStaticText*>(child) && !dynamic_cast<wxButton*>(child)) ||
+                !child->IsShown())
                 continue;
             const wxString text = wxControl::RemoveMnemonics(child->GetLabel());
             if (text.empty())
@@ -132,7 +135,8 @@ void CheckWindowsIn(wxLanguage language)
 
     // The keys chooser with the longest keys: each whole in its field.
     const GlobalKey longest{wxACCEL_ALT | wxACCEL_CTRL | wxACCEL_SHIFT, WXK_NUMPAD_PAGEDOWN};
-    GlobalKeysDlg chooser(&dialog, GlobalKeys{{longest, longest}}, [](const GlobalKeys&) {}, [] {});
+    GlobalKeyGrab grab(dialog, [](GlobalAction) {}, [](const wxString&) {});
+    GlobalKeysDlg chooser(&dialog, grab, GlobalKeys{{longest, longest}}, [](const GlobalKeys&) {}, [] {});
     chooser.Show();
     RunEventsUntil([&] { return chooser.IsShownOnScreen(); });
     wxYield();

@@ -149,3 +149,48 @@ TEST(GlobalKeys, AKeyHeldElsewhereIsNamed)
     EXPECT_NE(HeldElsewhereMessage(GlobalAction::StartStop, {}),
               HeldElsewhereMessage(GlobalAction::Split, {}));
 }
+
+TEST(GlobalKeys, TheDesktopsKeyIsShownAndSaidOnlyWhereItDiffers)
+{
+    const GlobalKey ctrlShiftF9{Ctrl | Shift, WXK_F9}, f8{0, WXK_F8}, altK{Alt, 'K'};
+    const struct
+    {
+        GlobalKey key;
+        std::optional<std::string> desktop; // the desktop's words; none where it did not say
+        const char* shown;                  // in the chooser
+        bool said;                          // a message once
+    } cases[] = {
+        {ctrlShiftF9, std::nullopt, "Ctrl+Shift+F9", false},
+        {ctrlShiftF9, "Ctrl+Shift+F9", "Ctrl+Shift+F9", false},
+        {ctrlShiftF9, "CTRL+SHIFT+F9", "Ctrl+Shift+F9", false},       // as the key was asked for
+        {ctrlShiftF9, "<Control><Shift>F9", "Ctrl+Shift+F9", false},  // GTK's words
+        {ctrlShiftF9, "Shift+Ctl+F9", "Ctrl+Shift+F9", false},        // another order
+        {ctrlShiftF9, "Ctrl+F9", "Ctrl+Shift+F9 (the desktop: Ctrl+F9)", true},
+        {ctrlShiftF9, "Meta+Ctrl+Shift+F9", "Ctrl+Shift+F9 (the desktop: Meta+Ctrl+Shift+F9)", true},
+        {f8, "F8", "F8", false},
+        {f8, "CTRL+F8", "F8 (the desktop: CTRL+F8)", true},
+        {f8, "F9", "F8 (the desktop: F9)", true},
+        {f8, "", "F8 (the desktop: None)", true},                     // bound as no key at all
+        {altK, "Option+K", "Alt+K", false},
+        {GlobalKey(), "F8", "None", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.desktop.value_or("(not said)"));
+        EXPECT_EQ(ShownWithDesktop(c.key, c.desktop), c.shown);
+        if (!c.desktop || !c.key.IsSet())
+            continue;
+        for (GlobalAction action : GlobalActions)
+        {
+            const wxString message = DesktopBoundMessage(action, c.key, *c.desktop);
+            EXPECT_EQ(!message.empty(), c.said) << message;
+            // Names the key the desktop bound where there is one.
+            if (c.said && !c.desktop->empty())
+            {
+                EXPECT_NE(message.Find(wxString::FromUTF8(*c.desktop)), wxNOT_FOUND) << message;
+            }
+        }
+    }
+    EXPECT_NE(DesktopBoundMessage(GlobalAction::StartStop, f8, ""),
+              DesktopBoundMessage(GlobalAction::Split, f8, ""));
+}
