@@ -33,5 +33,8 @@ for lang in $(grep -v '^[[:space:]]*#' "$source/po/LINGUAS"); do
     grep -Eqv 'fuzzy|untranslated' "$work/statistics"
   check "$lang: the build compiled it" test -s "$build/locales/$lang/LC_MESSAGES/Lapmark.mo"
 done
+# One word per idea, as the translations promise: a split is 计次 in Chinese, as on its button.
+never_says() { ! msgattrib --translated --no-wrap "$1" | sed -n 's/^msgstr "\(.*\)"$/\1/p' | grep -q "$2"; }
+check "zh_CN: a split is 计次 everywhere, never 分段" never_says "$source/po/zh_CN.po" 分段
 check "po/LINGUAS names at least one language" test "$languages" -gt 0
 finish

@@ -205,7 +205,15 @@ bool LapmarkApp::OnInit()
     std::future<std::vector<wxImage>> icons = std::async(std::launch::async, ReadWindowIcons);
     LapmarkDialog window(nullptr, wxID_ANY);
     window.KeepRunIn(std::make_unique<RunJournal>(RunFilePath()));
-    window.UseGlobalKeys(ReadGlobalKeys(*wxConfigBase::Get()));
+    wxString refusedKeys;
+    window.UseGlobalKeys(ReadGlobalKeys(*wxConfigBase::Get(), &refusedKeys));
+    // A key stored before a rule refused it is off, and said once at each start; it is kept in
+    // the store as the user chose it.
+    if (!refusedKeys.empty())
+    {
+        std::fprintf(stderr, "lapmark: %s\n", refusedKeys.utf8_str().data());
+        window.Warn(refusedKeys);
+    }
     window.CallAfter([&window, &icons] { SetWindowIcons(window, icons.get()); });
     SetTopWindow(&window);
     instance.Serve(window, [&window](const RemoteCommand& command) {

@@ -121,6 +121,11 @@ KeyRefusal RefusalOf(const GlobalKey& key)
         return KeyRefusal::Unnamed;
     if ((key.modifiers & ~wxACCEL_SHIFT) == 0 && TypesOrEdits(key.keyCode))
         return KeyRefusal::TakesTyping;
+    // Ctrl+C, Alt+F and their like; both Ctrl and Alt together are no program's own.
+    const int held = key.modifiers & (wxACCEL_CTRL | wxACCEL_ALT);
+    if ((held == wxACCEL_CTRL || held == wxACCEL_ALT) && key.keyCode > WXK_SPACE &&
+        key.keyCode < WXK_DELETE)
+        return KeyRefusal::ProgramShortcut;
     return KeyRefusal::None;
 }
 
@@ -137,6 +142,11 @@ wxString RefusalReason(const GlobalKey& key)
     case KeyRefusal::TakesTyping:
         return wxString::Format(_("%s would be taken from every program you type in. Hold Ctrl or "
                                   "Alt with it, or choose a function key."),
+                                ShownText(key));
+    case KeyRefusal::ProgramShortcut:
+        return wxString::Format(_("%s is a shortcut of every program (copy, paste, save and the "
+                                  "like). Hold both Ctrl and Alt with it, or choose a function "
+                                  "key."),
                                 ShownText(key));
     }
     return wxString();
@@ -242,7 +252,7 @@ const char* SettingName(GlobalAction action)
     return action == GlobalAction::StartStop ? "global_start_stop" : "global_split";
 }
 
-GlobalKeys ReadGlobalKeys(const wxConfigBase& config)
+GlobalKeys ReadGlobalKeys(const wxConfigBase& config, wxString* refused)
 {
     GlobalKeys keys;
     for (GlobalAction action : GlobalActions)
@@ -254,6 +264,15 @@ GlobalKeys ReadGlobalKeys(const wxConfigBase& config)
         const GlobalKey key = GlobalKeyFromText(text);
         if (RefusalOf(key) == KeyRefusal::None)
             keys[action] = key;
+        else if (refused && key.IsSet())
+        {
+            if (!refused->empty())
+                *refused += "\n";
+            *refused += wxString::Format(action == GlobalAction::StartStop
+                                             ? _("The key %s stored for Start/Stop is off: %s")
+                                             : _("The key %s stored for Reset/Split is off: %s"),
+                                         ShownText(key), RefusalReason(key));
+        }
     }
     return keys;
 }

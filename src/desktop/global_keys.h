@@ -55,6 +55,9 @@ enum class KeyRefusal
     /// A key that types or edits text, with no modifier but Shift: taken from every program,
     /// the user could no longer type it anywhere.
     TakesTyping,
+    /// A letter, digit or punctuation key with Ctrl or Alt alone (Shift besides or not): every
+    /// program's own shortcuts (copy, paste, save, select all), which would be taken from them.
+    ProgramShortcut,
     /// A key the toolkit's accelerator text has no name for (a media key, say).
     Unnamed,
 };
@@ -95,7 +98,8 @@ wxString DesktopBoundMessage(GlobalAction action, const GlobalKey& key, const st
 
 /// The setting that holds the action's key ("global_start_stop", "global_split").
 const char* SettingName(GlobalAction action);
-/// The keys stored in `config`. A key that cannot be read, or is refused, is off.
-GlobalKeys ReadGlobalKeys(const wxConfigBase& config);
+/// The keys stored in `config`. A key that cannot be read, or is refused, is off; with `refused`,
+/// each refused one is named there, translated, a line each, so the user hears why it is off.
+GlobalKeys ReadGlobalKeys(const wxConfigBase& config, wxString* refused = nullptr);
 /// Stores `key` for `action`; no key removes the setting.
 void WriteGlobalKey(wxConfigBase& config, GlobalAction action, const GlobalKey& key);

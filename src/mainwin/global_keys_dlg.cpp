@@ -235,6 +235,7 @@ void GlobalKeysDlg::OnCharHook(wxKeyEvent& event)
     case KeyRefusal::ModifierOnly:
         return; // the key it goes with comes next
     case KeyRefusal::TakesTyping:
+    case KeyRefusal::ProgramShortcut:
     case KeyRefusal::Unnamed:
         // Refused: the dialog waits for another key.
         ShowMessage(RefusalReason(key));

@@ -99,9 +99,10 @@ expect held "the other key started and stopped the run" \
 #1${t}Stop${t}00:00:00.8${t}00:00:00.8"
 
 # None chosen: nothing is grabbed. Then chosen with the keyboard alone on the list's menu: Alt+H
-# waits for Start/Stop's key, a letter alone is refused, Ctrl+Shift+F7 is taken; the key is stored
+# waits for Start/Stop's key, a letter alone is refused and so is Ctrl+A, every program's own
+# shortcut, Ctrl+Shift+F7 is taken; the key is stored
 # and works from another window at once. Opened again and closed while it waits, the key stays.
-steps=(wait=$main "keys=$main:Tab,Tab,Menu" type=k "keys=Keys in Every Window:alt+h,a,ctrl+shift+F7"
+steps=(wait=$main "keys=$main:Tab,Tab,Menu" type=k "keys=Keys in Every Window:alt+h,a,ctrl+a,ctrl+shift+F7"
        "close=Keys in Every Window" "keys=$main:Menu" type=k "keys=Keys in Every Window:alt+h"
        "close=Keys in Every Window" cover "elsewhere=ctrl+shift+F7" close=$main)
 program_env=$(grabbing chosen) run_program chosen "$lapmark" "$build" "ui_language=default" "${steps[@]}"

@@ -63,6 +63,12 @@ expect xwayland "Ctrl+Shift+F9 and F8, typed into another X11 client, start and 
   env DISPLAY="$x11" "$driver" timeout=60 wait=Lapmark cover \
   "run=swaymsg -q '[title=\"window_driver cover\"] focus'" "elsewhere=ctrl+shift+F9,F8"
 expect xwayland "a row" read_screen "rows=Lapmark:1" "buttons=Lapmark:Stop|Split"
+# The chooser says so, and shows the commands to bind in the desktop's settings instead.
+expect xwayland "the chooser opens" \
+  env DISPLAY="$x11" "$driver" timeout=60 "keys=Lapmark:Tab,Tab,Menu" "type=k" "wait=Keys in Every Window"
+expect xwayland "with the commands to bind" \
+  read_screen "fields=Keys in Every Window:lapmark --start-stop"$'\n'"lapmark --split"
+expect xwayland "and closes" env DISPLAY="$x11" "$driver" timeout=60 "close=Keys in Every Window"
 closes xwayland "[class=\"$wm_class\"]" 0
 kill "$recorder_pid"
 
@@ -152,6 +158,8 @@ chooser="Keys in Every Window"
 expect desktop_keys "the other key is said" \
   wait_until "grep -q 'The desktop gave Reset/Split the key CTRL+F8 instead of F8' $work/desktop_keys.out"
 expect desktop_keys "in a box, which closes" x11_drive "close=Lapmark Warning"
+expect desktop_keys "Lapmark has the keyboard again" \
+  sh -c "swaymsg -q '[class=\"$wm_class\"] focus' && $(dirname "$0")/wayland_windows.py 60 name=Lapmark shell=xwayland focused=True"
 expect desktop_keys "the chooser opens from the list's menu" \
   x11_drive "keys=Lapmark:Tab,Tab,Menu" "type=k" "wait=$chooser"
 expect desktop_keys "and shows the desktop's key beside the one asked for" \

@@ -7,6 +7,7 @@
 #include <wx/fileconf.h>
 
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -59,9 +60,16 @@ TEST(GlobalKeys, KeysThatTypeAreRefusedFunctionAndKeypadKeysAllowed)
         {{0, WXK_TAB}, KeyRefusal::TakesTyping},
         {{0, WXK_BACK}, KeyRefusal::TakesTyping},
         {{0, WXK_LEFT}, KeyRefusal::TakesTyping},
-        {{Ctrl, 'A'}, KeyRefusal::None},
+        {{Ctrl, 'A'}, KeyRefusal::ProgramShortcut},
+        {{Ctrl, 'C'}, KeyRefusal::ProgramShortcut},
+        {{Alt, 'F'}, KeyRefusal::ProgramShortcut},
+        {{Ctrl | Shift, '7'}, KeyRefusal::ProgramShortcut},
+        {{Alt | Shift, ','}, KeyRefusal::ProgramShortcut},
+        {{Ctrl | Alt, 'A'}, KeyRefusal::None}, // two of Ctrl and Alt: no program's own
+        {{Ctrl | Alt | Shift, '7'}, KeyRefusal::None},
         {{Alt, WXK_SPACE}, KeyRefusal::None},
-        {{Ctrl | Shift, '7'}, KeyRefusal::None},
+        {{Ctrl, WXK_F5}, KeyRefusal::None},
+        {{Alt, WXK_NUMPAD_ADD}, KeyRefusal::None},
         {{0, WXK_F9}, KeyRefusal::None},
         {{Shift, WXK_F12}, KeyRefusal::None},
         {{0, WXK_NUMPAD5}, KeyRefusal::None},
@@ -79,7 +87,7 @@ TEST(GlobalKeys, KeysThatTypeAreRefusedFunctionAndKeypadKeysAllowed)
         SCOPED_TRACE(std::to_string(c.key.modifiers) + "+" + std::to_string(c.key.keyCode));
         EXPECT_EQ(RefusalOf(c.key), c.refusal);
         // The reason names the key the user pressed; a key that can be taken has a name.
-        if (c.refusal == KeyRefusal::TakesTyping)
+        if (c.refusal == KeyRefusal::TakesTyping || c.refusal == KeyRefusal::ProgramShortcut)
         {
             EXPECT_NE(RefusalReason(c.key).Find(ShownText(c.key)), wxNOT_FOUND);
         }
@@ -97,12 +105,15 @@ TEST(GlobalKeys, StoredBesideTheLanguageOffUntilChosen)
     {
         std::optional<std::string> startStop, split; // nullopt: no entry
         GlobalKey readStartStop, readSplit;
+        std::vector<const char*> named; // the refused keys said, in order
     } cases[] = {
-        {std::nullopt, std::nullopt, {}, {}},
-        {"", "", {}, {}},
-        {"Ctrl+Shift+F9", "F8", {Ctrl | Shift, WXK_F9}, {0, WXK_F8}},
-        {"A", "Ctrl+Shift+F8", {}, {Ctrl | Shift, WXK_F8}}, // refused, as if off
-        {"garbage!", "Space", {}, {}},
+        {std::nullopt, std::nullopt, {}, {}, {}},
+        {"", "", {}, {}, {}},
+        {"Ctrl+Shift+F9", "F8", {Ctrl | Shift, WXK_F9}, {0, WXK_F8}, {}},
+        {"A", "Ctrl+Shift+F8", {}, {Ctrl | Shift, WXK_F8}, {"A"}}, // refused, as if off
+        {"Ctrl+F9", "Ctrl+C", {Ctrl, WXK_F9}, {}, {"Ctrl+C"}},    // stored before the rule
+        {"Alt+A", "Space", {}, {}, {"Alt+A", "Space"}},
+        {"garbage!", "", {}, {}, {}},                           // nothing to name
     };
     for (const auto& c : cases)
     {
@@ -116,7 +127,17 @@ TEST(GlobalKeys, StoredBesideTheLanguageOffUntilChosen)
             text += "global_split=" + *c.split + "\n";
         WriteWholeFile(path, text);
         wxFileConfig config(wxString(), wxString(), path, wxString(), wxCONFIG_USE_LOCAL_FILE);
-        const GlobalKeys keys = ReadGlobalKeys(config);
+        wxString named;
+        const GlobalKeys keys = ReadGlobalKeys(config, &named);
+        std::size_t from = 0;
+        for (const char* key : c.named)
+        {
+            const std::size_t at = named.find(key, from);
+            EXPECT_NE(at, wxString::npos) << key << " in: " << named;
+            from = at + 1;
+        }
+        EXPECT_EQ(named.empty(), c.named.empty()) << named;
+        EXPECT_TRUE(ReadGlobalKeys(config).keys == keys.keys) << "the same keys, named or not";
         EXPECT_EQ(keys[GlobalAction::StartStop], c.readStartStop);
         EXPECT_EQ(keys[GlobalAction::Split], c.readSplit);
         EXPECT_EQ(keys.AnySet(), c.readStartStop.IsSet() || c.readSplit.IsSet());
