@@ -14,7 +14,6 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/config.h>
-#include <wx/modalhook.h>
 #include <wx/log.h>
 #include <wx/event.h>
 #include <wx/button.h>
@@ -114,31 +113,6 @@ void ShowQuietly(wxWindow* parent, const wxString& text)
 
 } // namespace
 
-class LapmarkDialog::NestedDialogs : public wxModalDialogHook
-{
-public:
-    explicit NestedDialogs(const wxDialog& main) : m_main(main) { Register(); }
-    ~NestedDialogs() override { Unregister(); }
-    bool Any() const { return m_count > 0; }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (dialog != &m_main)
-            ++m_count;
-        return wxID_NONE;
-    }
-    void Exit(wxDialog* dialog) override
-    {
-        if (dialog != &m_main)
-            --m_count;
-    }
-
-private:
-    const wxDialog& m_main;
-    int m_count = 0;
-};
-
 SystemClock LapmarkDialog::s_systemClock;
 
 wxBEGIN_EVENT_TABLE(LapmarkDialog, wxDialog)
@@ -233,7 +207,6 @@ LapmarkDialog::LapmarkDialog(wxWindow* parent, wxWindowID id, const Clock& clock
     Connect(wxID_SELECTALL, wxEVT_MENU, wxCommandEventHandler(LapmarkDialog::OnSelectAll));
     Connect(wxID_SAVE, wxEVT_MENU, wxCommandEventHandler(LapmarkDialog::OnSave));
     Connect(wxID_PREFERENCES, wxEVT_MENU, wxCommandEventHandler(LapmarkDialog::OnChooseGlobalKeys));
-    m_nested = std::make_unique<NestedDialogs>(*this);
     m_globalGrab = std::make_unique<GlobalKeyGrab>(
         *this, [this](GlobalAction action) { OnGlobalKey(action); },
         [this](const wxString& message) { Warn(message); });
@@ -318,8 +291,9 @@ void LapmarkDialog::OnChooseGlobalKeys(wxCommandEvent&)
 
 void LapmarkDialog::OnGlobalKey(GlobalAction action)
 {
-    // The Reset question, the About box or a file chooser waits for its answer first.
-    if (m_nested->Any())
+    // The Reset question waits for its answer first: a press never answers it. Any other box of
+    // this window (About, saving, a warning) leaves the keys acting, as the run goes on under it.
+    if (m_asking)
         return;
     if (action == GlobalAction::StartStop)
         StartOrStop();
@@ -328,14 +302,14 @@ void LapmarkDialog::OnGlobalKey(GlobalAction action)
     else
         // The question is a box of its own loop: asked once the key's event has been handled.
         CallAfter([this] {
-            if (!m_nested->Any())
+            if (!m_asking)
                 SplitOrReset();
         });
 }
 
 bool LapmarkDialog::ActOnCommand(GlobalAction action, Milliseconds sentAt)
 {
-    if (m_nested->Any())
+    if (m_asking)
         return false;
     m_clock.HoldAt(sentAt, m_stopwatch.LastStamp());
     OnGlobalKey(action);
@@ -458,7 +432,9 @@ void LapmarkDialog::ConfirmReset()
     const wxString message = _("Do you want to reset?\t");
     // Only an explicit Yes clears the laps: Escape, the close box and Return (No is the default,
     // and has the focus) keep everything.
+    m_asking = true;
     const bool confirmed = wxMessageBox(message, caption, wxYES_NO | wxNO_DEFAULT, this) == wxYES;
+    m_asking = false;
     // The question had the keyboard: a key that opened it came up there, unseen by this window.
     m_heldKeys.Clear();
     if (!confirmed)

@@ -44,8 +44,8 @@ public:
     /// before; they are given back when the window ends.
     void UseGlobalKeys(const GlobalKeys& keys);
     /// A command from another program (`lapmark --split`), sent at `sentAt`: what its key in every
-    /// window does, timed at that instant where it can be. False when it is not taken (a box of
-    /// this window waits for an answer).
+    /// window does, timed at that instant where it can be. False when it is not taken (the Reset
+    /// question waits for its answer).
     bool ActOnCommand(GlobalAction action, Milliseconds sentAt);
 
     /// The run state, for tests.
@@ -71,8 +71,8 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnChooseGlobalKeys(wxCommandEvent& event);
-    /// A key pressed in another window: what its button does, unless a box of this window is
-    /// waiting for an answer.
+    /// A key pressed in another window: what its button does, whatever box of this window is
+    /// open, unless it is the Reset question.
     void OnGlobalKey(GlobalAction action);
     void OnKeyUp(wxKeyEvent& event);
     void OnActivate(wxActivateEvent& event);
@@ -119,9 +119,8 @@ private:
     /// The keys in every window, as chosen, and their grab.
     GlobalKeys m_globalKeys;
     std::unique_ptr<GlobalKeyGrab> m_globalGrab;
-    /// Counts the boxes shown over this window, which the keys in every window leave alone.
-    class NestedDialogs;
-    std::unique_ptr<NestedDialogs> m_nested;
+    /// While the Reset question waits: the keys in every window and the commands leave it alone.
+    bool m_asking = false;
 
     wxDECLARE_EVENT_TABLE();
 };

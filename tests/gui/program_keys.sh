@@ -82,6 +82,16 @@ expect elsewhere "each key grabbed with every lock (8 grabs: $(grabs grab))" tes
 expect elsewhere "every grab undone, though Num Lock moved" test "$(sed -n 's/^grab //p' "$work/elsewhere.grabs" | sort)" = \
   "$(sed -n 's/^ungrab //p' "$work/elsewhere.grabs" | sort)"
 
+# A box of Lapmark's own open (About) leaves the keys acting, as the run goes on under it.
+steps=(wait=$main "keys=$main:alt+a" "wait=About..." cover "$(at 100000)" "elsewhere=ctrl+shift+F9"
+       "$(at 101000)" "elsewhere=ctrl+shift+F9" "close=About..." "keys=$main:ctrl+c"
+       "clipboard=$work/about.txt" "close=$main")
+program_env=$(held_clock) run_program about "$lapmark" "$build" "$chosen" "${steps[@]}"
+ran_cleanly about
+expect about "the keys started and stopped the run while the About box was open" \
+  test "$(tr -d '\r' < "$work/about.txt" 2>/dev/null)" = "No.${t}Action${t}Value${t}Lap
+#1${t}Stop${t}00:00:01.0${t}00:00:01.0"
+
 # Another client holds the split key first: it is named, once, and Start/Stop still works.
 "$driver" timeout=120 grab=KP_5 run="touch $work/grabbed" wait=$main gone=$main >> "$work/held.out" 2>&1 &
 helper_pid=$!

@@ -704,8 +704,9 @@ TEST(GlobalKeysChooser, TakesTheNextKeyRefusesTypingAndAppliesAtOnce)
         {nullptr, WXK_F8, 0, 1, startStop, f8, false},                  // a function key alone
         {&chooseSplit, WXK_F9, wxACCEL_CTRL | wxACCEL_SHIFT, 2, {}, startStop, false}, // moved
         {&chooseStart, WXK_ESCAPE, 0, 3, {}, startStop, false},         // kept as it was
-        {&chooseStart, 'K', wxACCEL_ALT, 4, {wxACCEL_ALT, 'K'}, startStop, false},
-        {&clearSplit, 0, 0, 5, {wxACCEL_ALT, 'K'}, {}, false},
+        {&chooseStart, 'K', wxACCEL_ALT, 3, {}, startStop, true},       // every program's own
+        {nullptr, 'K', wxACCEL_ALT | wxACCEL_CTRL, 4, {wxACCEL_ALT | wxACCEL_CTRL, 'K'}, startStop, false},
+        {&clearSplit, 0, 0, 5, {wxACCEL_ALT | wxACCEL_CTRL, 'K'}, {}, false},
     };
     int step = 0;
     for (const auto& s : steps)
