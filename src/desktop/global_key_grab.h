@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,4 +58,21 @@ public:
 
 private:
     std::unique_ptr<Impl> m_impl;
+};
+
+/// The window that has the keyboard when a key in every window goes down, so that a question the
+/// key opens can give the keyboard back to it once answered. X11: the window manager's active
+/// window, else the input focus; Windows: the foreground window. A Wayland desktop tells no
+/// program, and then none is known.
+class KeyboardOwner
+{
+public:
+    /// The window that has the keyboard now.
+    static KeyboardOwner Now();
+    bool Known() const { return m_window != 0; }
+    /// Gives the keyboard back to it, where the desktop lets a program do so.
+    void GiveBack() const;
+
+private:
+    std::uintptr_t m_window = 0;
 };

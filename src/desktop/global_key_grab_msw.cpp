@@ -175,3 +175,17 @@ wxString GlobalKeyGrab::Note()
 {
     return wxString();
 }
+
+KeyboardOwner KeyboardOwner::Now()
+{
+    KeyboardOwner owner;
+    owner.m_window = reinterpret_cast<std::uintptr_t>(GetForegroundWindow());
+    return owner;
+}
+
+void KeyboardOwner::GiveBack() const
+{
+    // This program has the foreground, the question having just closed: it may hand it on.
+    if (HWND window = reinterpret_cast<HWND>(m_window); window && IsWindow(window))
+        SetForegroundWindow(window);
+}

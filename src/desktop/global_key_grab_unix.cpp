@@ -9,6 +9,7 @@
 #include <gio/gio.h>
 #ifdef GDK_WINDOWING_X11
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
@@ -769,4 +770,78 @@ void GlobalKeyGrab::Impl::ClosePortalSession()
                                     "org.freedesktop.portal.Session", "Close", nullptr, nullptr,
                                     G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
     session.clear();
+}
+
+KeyboardOwner KeyboardOwner::Now()
+{
+    KeyboardOwner owner;
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay* gdk = gdk_display_get_default();
+    if (!gdk || !GDK_IS_X11_DISPLAY(gdk))
+        return owner;
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk);
+    // The window manager's word, where there is one: the input focus may be a frame of its own.
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (active != 0 &&
+        XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && count == 1 && format == 32)
+        owner.m_window = *reinterpret_cast<const Window*>(data);
+    if (data)
+        XFree(data);
+    if (!owner.m_window)
+    {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        if (focus != None && focus != PointerRoot)
+            owner.m_window = focus;
+    }
+#endif
+    return owner;
+}
+
+void KeyboardOwner::GiveBack() const
+{
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay* gdk = gdk_display_get_default();
+    if (!m_window || !gdk || !GDK_IS_X11_DISPLAY(gdk))
+        return;
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk);
+    const Window window = static_cast<Window>(m_window);
+    // A window that went meanwhile takes nothing; its error is the toolkit's to swallow.
+    gdk_x11_display_error_trap_push(gdk);
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+    Window root = DefaultRootWindow(display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool managed = active != 0 &&
+                         XGetWindowProperty(display, root, active, 0, 1, False, XA_WINDOW, &type,
+                                            &format, &count, &after, &data) == Success &&
+                         type == XA_WINDOW;
+    if (data)
+        XFree(data);
+    if (managed)
+    {
+        // As a pager asks it (source 2), which a window manager does not refuse as a steal.
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = active;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+    else
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XFlush(display);
+    gdk_x11_display_error_trap_pop_ignored(gdk);
+#endif
 }

@@ -300,11 +300,22 @@ void LapmarkDialog::OnGlobalKey(GlobalAction action)
     else if (ResetButtonCommand(m_state) == RunCommand::RecordSplit)
         RecordSplit();
     else
-        // The question is a box of its own loop: asked once the key's event has been handled.
-        CallAfter([this] {
-            if (!m_asking)
-                SplitOrReset();
+    {
+        // The question is a box of its own loop: asked once the key's event has been handled. It
+        // takes the keyboard from the window that had it, which gets it back once it is answered;
+        // where the desktop does not say which that was, Return and Space here time nothing
+        // until this window has been left, so typing on never starts the run.
+        const KeyboardOwner owner = KeyboardOwner::Now();
+        CallAfter([this, owner] {
+            if (m_asking)
+                return;
+            SplitOrReset();
+            if (owner.Known())
+                owner.GiveBack();
+            else
+                m_typingOn = true;
         });
+    }
 }
 
 bool LapmarkDialog::ActOnCommand(GlobalAction action, Milliseconds sentAt)
@@ -536,6 +547,12 @@ void LapmarkDialog::OnCharHook(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    // After a question a key in every window opened, the user may type on, unaware the keyboard
+    // stayed here: Return, Enter and Space act only once the window has been left and come back to.
+    const bool typed = key.keyCode == WXK_RETURN || key.keyCode == WXK_NUMPAD_ENTER ||
+                       key.keyCode == WXK_SPACE;
+    if (m_typingOn && typed && !key.alt)
+        return;
     // Held down, the key repeats: it pressed its button once, when it went down. (The toolkit's
     // own repeat flag is not set on every platform.)
     if (!m_heldKeys.Press(key.keyCode))
@@ -556,5 +573,7 @@ void LapmarkDialog::OnActivate(wxActivateEvent& event)
 {
     // Keys released while another window had the keyboard were never reported here.
     m_heldKeys.Clear();
+    if (!event.GetActive())
+        m_typingOn = false;
     event.Skip();
 }

@@ -121,6 +121,9 @@ private:
     std::unique_ptr<GlobalKeyGrab> m_globalGrab;
     /// While the Reset question waits: the keys in every window and the commands leave it alone.
     bool m_asking = false;
+    /// After a question a key in every window opened, where the keyboard could not be given back:
+    /// Return and Space act on no button until the window has been left.
+    bool m_typingOn = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -57,11 +57,13 @@ expect keys "every key stamped its row when it went down; two quick presses made
 grabbing() { echo "$(held_clock) LAPMARK_GRAB_LOG=$work/$1.grabs"; }
 chosen=$'ui_language=default\nglobal_start_stop=Ctrl+Shift+F9\nglobal_split=KP_5'
 # Start, split, split with Num Lock on, stop; then the split key asks before it resets, once
-# however often it is pressed meanwhile; neither key acts while the question is open, and No
-# keeps the run.
+# however often it is pressed meanwhile; neither key acts while the question is open, No keeps
+# the run, and the other window has the keyboard again.
 steps=(wait=$main "$(at 100000)" cover "elsewhere=ctrl+shift+F9" "$(at 101500)" "elsewhere=KP_5"
        "$(at 102000)" "elsewhere=Num_Lock,KP_5,Num_Lock" "$(at 103000)" "elsewhere=ctrl+shift+F9"
        "elsewhere=KP_5" "wait=Confirm" "type=KP_5,ctrl+shift+F9" "count=Confirm:1" "keys=Confirm:Escape" "gone=Confirm"
+       # Answered, the question gives the keyboard back to the window that had it: typing goes on.
+       "elsewhere=Return"
        "keys=$main:ctrl+c" "clipboard=$work/elsewhere.txt"
        # Num Lock moves to another modifier before the keys are given back, and back after.
        "run=xmodmap -e 'clear mod2' -e 'add mod3 = Num_Lock'" "close=$main"

@@ -24,7 +24,9 @@ note="This desktop does not let Lapmark stay above other windows."
 keys_note="This desktop does not let Lapmark take keys in other windows."
 windows() { "$(dirname "$0")/wayland_windows.py" 60 "$@"; }
 mkdir -p "$work/home/.config/Lapmark"
-printf '%s\n' ui_language=default global_start_stop=Ctrl+Shift+F9 global_split=F8 > "$work/home/.config/Lapmark/Lapmark.conf"
+# The keys every case starts with (a case that changes them stores them again at its end).
+store_keys() { printf '%s\n' ui_language=default global_start_stop=Ctrl+Shift+F9 global_split=F8 > "$work/home/.config/Lapmark/Lapmark.conf"; }
+store_keys
 # lapmark NAME VAR=VALUE...: starts Lapmark in the session, on both displays, with these variables
 # and a fresh run.
 lapmark() {
@@ -72,6 +74,40 @@ expect xwayland "and closes" env DISPLAY="$x11" "$driver" timeout=60 "close=Keys
 closes xwayland "[class=\"$wm_class\"]" 0
 kill "$recorder_pid"
 
+# A stand-in for the desktop's shortcuts portal (shortcuts_portal.py) on the session bus.
+portal() { "$(dirname "$0")/shortcuts_portal.py" "$work/$1.portal" "${@:2}" & portal_pid=$!; wait_until "grep -qs Owned $work/$1.portal"; }
+
+# A desktop that binds the split key as another: said once, shown in the chooser beside the key
+# asked for, and followed when the user changes it in the desktop's settings, which the chooser
+# opens (version 2). A change of keys binds in a new session.
+portal desktop_keys --registered-only --bind split=CTRL+F8 --version 2
+# On Xwayland, where the window driver types into its windows.
+lapmark desktop_keys NO_AT_BRIDGE=0
+x11_drive() { env DISPLAY="$x11" "$driver" timeout=60 "$@"; }
+chooser="Keys in Every Window"
+expect desktop_keys "the other key is said" \
+  wait_until "grep -q 'The desktop gave Reset/Split the key CTRL+F8 instead of F8' $work/desktop_keys.out"
+expect desktop_keys "in a box, which closes" x11_drive "close=Lapmark Warning"
+expect desktop_keys "Lapmark has the keyboard again" \
+  sh -c "swaymsg -q '[class=\"$wm_class\"] focus' && $(dirname "$0")/wayland_windows.py 60 name=Lapmark shell=xwayland focused=True"
+expect desktop_keys "the chooser opens from the list's menu" \
+  x11_drive "keys=Lapmark:Tab,Tab,Menu" "type=k" "wait=$chooser"
+expect desktop_keys "and shows the desktop's key beside the one asked for" \
+  read_screen "fields=$chooser:F8 (the desktop: CTRL+F8)" "buttons=$chooser:Desktop Settings..."
+expect desktop_keys "the desktop's settings change it" kill -HUP "$portal_pid"
+expect desktop_keys "and the chooser follows" read_screen "fields=$chooser:F8 (the desktop: ALT+F8)"
+expect desktop_keys "Desktop Settings asks the desktop to show its own" x11_drive "keys=$chooser:alt+d"
+expect desktop_keys "for this session" wait_until "grep -q '^ConfigureShortcuts .*/lapmark_session' $work/desktop_keys.portal"
+expect desktop_keys "Clear takes the split key away" x11_drive "keys=$chooser:alt+e"
+expect desktop_keys "the keys are bound again, in a new session, after the old one closed" \
+  wait_until "[ \$(grep -c ^CreateSession $work/desktop_keys.portal) -eq 2 ]"
+expect desktop_keys "whose name is not the first one's, and the first closed before" \
+  sh -c "[ \"\$(grep ^CreateSession $work/desktop_keys.portal | sort -u | wc -l)\" = 2 ] &&
+         grep -E '^(CreateSession|Close)' $work/desktop_keys.portal | sed -n 2p | grep -qx Close"
+expect desktop_keys "the chooser closes" x11_drive "close=$chooser"
+closes desktop_keys "[class=\"$wm_class\"]" 0
+kill "$portal_pid"
+store_keys
 # GDK_BACKEND=wayland: native, its app_id, the note once, exact stamps from the keyboard.
 key() { XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-1 wtype -M alt -k "$1" -m alt; }
 # A keyboard that stays (a virtual one, idle), so the window has the keyboard before the first key
@@ -98,7 +134,6 @@ expect native "and, with no portal, that it cannot take keys in other windows, o
   test "$(grep -c -F "$keys_note" "$work/native.out")" -eq 1
 
 # The desktop's shortcuts portal: asked for both keys at their triggers; its signals time the run.
-portal() { "$(dirname "$0")/shortcuts_portal.py" "$work/$1.portal" "${@:2}" & portal_pid=$!; wait_until "grep -qs Owned $work/$1.portal"; }
 portal portal --registered-only
 hold_clock 100000
 # shellcheck disable=SC2046 # the held clock's words
@@ -146,36 +181,6 @@ expect under_xwayland "start, split and stop reached the Xwayland window" \
   wait_until "[ \"\$(cut -c1 $run_file | tr -d '\n')\" = LSLP ]" || { cat "$run_file" "$work/under_xwayland.portal"; false; }
 kill "$front_pid"
 closes under_xwayland "[class=\"$wm_class\"]" 0
-kill "$portal_pid"
-# A desktop that binds the split key as another: said once, shown in the chooser beside the key
-# asked for, and followed when the user changes it in the desktop's settings, which the chooser
-# opens (version 2). A change of keys binds in a new session.
-portal desktop_keys --registered-only --bind split=CTRL+F8 --version 2
-# On Xwayland, where the window driver types into its windows.
-lapmark desktop_keys NO_AT_BRIDGE=0
-x11_drive() { env DISPLAY="$x11" "$driver" timeout=60 "$@"; }
-chooser="Keys in Every Window"
-expect desktop_keys "the other key is said" \
-  wait_until "grep -q 'The desktop gave Reset/Split the key CTRL+F8 instead of F8' $work/desktop_keys.out"
-expect desktop_keys "in a box, which closes" x11_drive "close=Lapmark Warning"
-expect desktop_keys "Lapmark has the keyboard again" \
-  sh -c "swaymsg -q '[class=\"$wm_class\"] focus' && $(dirname "$0")/wayland_windows.py 60 name=Lapmark shell=xwayland focused=True"
-expect desktop_keys "the chooser opens from the list's menu" \
-  x11_drive "keys=Lapmark:Tab,Tab,Menu" "type=k" "wait=$chooser"
-expect desktop_keys "and shows the desktop's key beside the one asked for" \
-  read_screen "fields=$chooser:F8 (the desktop: CTRL+F8)" "buttons=$chooser:Desktop Settings..."
-expect desktop_keys "the desktop's settings change it" kill -HUP "$portal_pid"
-expect desktop_keys "and the chooser follows" read_screen "fields=$chooser:F8 (the desktop: ALT+F8)"
-expect desktop_keys "Desktop Settings asks the desktop to show its own" x11_drive "keys=$chooser:alt+d"
-expect desktop_keys "for this session" wait_until "grep -q '^ConfigureShortcuts .*/lapmark_session' $work/desktop_keys.portal"
-expect desktop_keys "Clear takes the split key away" x11_drive "keys=$chooser:alt+e"
-expect desktop_keys "the keys are bound again, in a new session, after the old one closed" \
-  wait_until "[ \$(grep -c ^CreateSession $work/desktop_keys.portal) -eq 2 ]"
-expect desktop_keys "whose name is not the first one's, and the first closed before" \
-  sh -c "[ \"\$(grep ^CreateSession $work/desktop_keys.portal | sort -u | wc -l)\" = 2 ] &&
-         grep -E '^(CreateSession|Close)' $work/desktop_keys.portal | sed -n 2p | grep -qx Close"
-expect desktop_keys "the chooser closes" x11_drive "close=$chooser"
-closes desktop_keys "[class=\"$wm_class\"]" 0
 kill "$portal_pid"
 # A portal older than registration, which does not bind the split key: it is named.
 portal refused --refuse split --old
