@@ -63,7 +63,7 @@ steps=(wait=$main "$(at 100000)" cover "elsewhere=ctrl+shift+F9" "$(at 101500)" 
        "$(at 102000)" "elsewhere=Num_Lock,KP_5,Num_Lock" "$(at 103000)" "elsewhere=ctrl+shift+F9"
        "elsewhere=KP_5" "wait=Confirm" "type=KP_5,ctrl+shift+F9" "count=Confirm:1" "keys=Confirm:Escape" "gone=Confirm"
        # Answered, the question gives the keyboard back to the window that had it: typing goes on.
-       "elsewhere=Return"
+       covered "elsewhere=Return"
        "keys=$main:ctrl+c" "clipboard=$work/elsewhere.txt"
        # Num Lock moves to another modifier before the keys are given back, and back after.
        "run=xmodmap -e 'clear mod2' -e 'add mod3 = Num_Lock'" "close=$main"

@@ -35,6 +35,8 @@
 //                        focus before a combination
 //   grab=K               takes the combination from every window, as another program would,
 //                        until the driver ends
+//   covered              waits until the cover holds the input focus again (a box that gives the
+//                        keyboard back to it has closed)
 //   top=PATTERN          waits until the window on top of all the others matches
 //   count=PATTERN:N      fails (status 3) unless exactly N mapped windows match
 //   icon=PATTERN[:SIZE]  waits until it has an icon of its own (with a picture SIZE pixels wide or
@@ -271,14 +273,13 @@ Window FocusedWindow()
     return focused;
 }
 
-/// Fails unless `window` (or a window inside it) holds the input focus.
-void ExpectFocus(Window window, const std::string& pattern)
+/// Whether `window` (or a window inside it) holds the input focus.
+bool HoldsFocus(Window window)
 {
-    Window focused = FocusedWindow();
-    for (Window w = focused; w && w != DefaultRootWindow(s_display);)
+    for (Window w = FocusedWindow(); w && w != DefaultRootWindow(s_display);)
     {
         if (w == window)
-            return;
+            return true;
         Window root, parent, *children = nullptr;
         unsigned int count = 0;
         if (!XQueryTree(s_display, w, &root, &parent, &children, &count))
@@ -287,6 +288,15 @@ void ExpectFocus(Window window, const std::string& pattern)
             XFree(children);
         w = parent;
     }
+    return false;
+}
+
+/// Fails unless `window` (or a window inside it) holds the input focus.
+void ExpectFocus(Window window, const std::string& pattern)
+{
+    if (HoldsFocus(window))
+        return;
+    const Window focused = FocusedWindow();
     const std::string holder = focused > PointerRoot ? WindowTitle(s_display, focused) : "";
     Fail(4, "\"" + (holder.empty() ? std::string("another window") : holder) +
                 "\" holds the focus, not \"" + pattern + "\"");
@@ -631,6 +641,16 @@ int main(int argc, char** argv)
             TypeElsewhere(what);
         else if (verb == "grab")
             Grab(what);
+        else if (verb == "covered")
+        {
+            const SteadyTime deadline = Deadline();
+            while (!s_cover || !HoldsFocus(s_cover))
+            {
+                if (std::chrono::steady_clock::now() >= deadline)
+                    Fail(4, "the cover never held the focus again");
+                Poll();
+            }
+        }
         else if (verb == "top")
         {
             const SteadyTime deadline = Deadline();
