@@ -16,3 +16,19 @@ constexpr ULONG_PTR CommandMark = 0x4C4D4B31; // "LMK1"
 constexpr std::size_t RequestLimit = 512;
 /// How long a command waits for the window's answer.
 constexpr UINT AnswerMilliseconds = 3000;
+
+/// Lapmark's main window among the desktop's, marked and shown; none where no Lapmark shows one (a
+/// hidden one is a window whose modal run has ended: its program is on its way out).
+inline HWND MarkedWindow()
+{
+    HWND found = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM out) -> BOOL {
+            if (!GetPropW(window, WindowMark) || !IsWindowVisible(window))
+                return TRUE;
+            *reinterpret_cast<HWND*>(out) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}

@@ -3,22 +3,9 @@
 
 #include <string>
 
-namespace
-{
-BOOL CALLBACK FindMarked(HWND window, LPARAM found)
-{
-    // A hidden window is one whose modal run has ended: its program is on its way out.
-    if (!GetPropW(window, WindowMark) || !IsWindowVisible(window))
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-} // namespace
-
 std::string SendCommand(const RemoteCommand& command)
 {
-    HWND window = nullptr;
-    EnumWindows(FindMarked, reinterpret_cast<LPARAM>(&window));
+    const HWND window = MarkedWindow();
     if (!window)
         return NotRunning(command);
     std::string line = RequestLine(command);

@@ -21,19 +21,19 @@ namespace
 /// How long a later start waits for a first one that has no window to bring forward.
 constexpr DWORD WaitMilliseconds = 10000;
 
-BOOL CALLBACK BringToFront(HWND window, LPARAM found)
+/// Brings the running Lapmark's window to the front; false when none shows one.
+bool BringToFront()
 {
-    // A hidden window is one whose modal run has ended: its program is on its way out.
-    if (!GetPropW(window, WindowMark) || !IsWindowVisible(window))
-        return TRUE;
-    *reinterpret_cast<bool*>(found) = true;
+    const HWND window = MarkedWindow();
+    if (!window)
+        return false;
     if (IsIconic(window))
         ShowWindow(window, SW_RESTORE);
     // A program just started by the user may give the foreground to another; the window goes to
     // the top of the others as well (Wine without a window manager raises it only so).
     SetForegroundWindow(window);
     BringWindowToTop(window);
-    return FALSE;
+    return true;
 }
 } // namespace
 
@@ -84,9 +84,7 @@ bool SingleInstance::AnotherRuns()
         m_channel->checker = std::make_unique<wxSingleInstanceChecker>();
         if (!m_channel->checker->Create(name) || !m_channel->checker->IsAnotherRunning())
             return false;
-        bool found = false;
-        EnumWindows(BringToFront, reinterpret_cast<LPARAM>(&found));
-        if (found)
+        if (BringToFront())
             return true;
         // A first one without a marked window is ending (or not yet showing one): this one
         // opens once it has gone, and never ends with no window at all.

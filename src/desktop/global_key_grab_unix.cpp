@@ -189,8 +189,9 @@ struct GlobalKeyGrab::Impl
                             const gchar* signal, GVariant* parameters, gpointer self);
     static void OnShortcutsChanged(GDBusConnection*, const gchar*, const gchar*, const gchar*,
                                    const gchar*, GVariant* parameters, gpointer self);
-    /// Takes the desktop's words for the keys from a list of shortcuts, as the portal gives it.
-    void ReadTriggers(GVariant* shortcuts);
+    /// Takes the desktop's words for the keys from a list of shortcuts, as the portal gives it;
+    /// gives the ids of the shortcuts listed.
+    std::vector<std::string> ReadTriggers(GVariant* shortcuts);
     static void OnVersion(GObject* source, GAsyncResult* result, gpointer self);
     static void OnRegistered(GObject* source, GAsyncResult* result, gpointer self);
     static void OnCallDone(GObject* source, GAsyncResult* result, gpointer self);
@@ -633,17 +634,7 @@ void GlobalKeyGrab::Impl::OnShortcutsBound(GDBusConnection*, const gchar*, const
     GVariant* shortcuts = g_variant_lookup_value(results, "shortcuts", G_VARIANT_TYPE("a(sa{sv})"));
     if (shortcuts)
     {
-        GVariantIter iter;
-        g_variant_iter_init(&iter, shortcuts);
-        const gchar* id = nullptr;
-        GVariant* properties = nullptr;
-        while (g_variant_iter_next(&iter, "(&s@a{sv})", &id, &properties))
-        {
-            bound.push_back(id);
-            g_variant_unref(properties);
-        }
-        if (code == 0)
-            impl->ReadTriggers(shortcuts);
+        bound = impl->ReadTriggers(shortcuts);
         g_variant_unref(shortcuts);
     }
     g_variant_unref(results);
@@ -667,14 +658,16 @@ void GlobalKeyGrab::Impl::OnShortcutsBound(GDBusConnection*, const gchar*, const
     impl->changed();
 }
 
-void GlobalKeyGrab::Impl::ReadTriggers(GVariant* shortcuts)
+std::vector<std::string> GlobalKeyGrab::Impl::ReadTriggers(GVariant* shortcuts)
 {
+    std::vector<std::string> ids;
     GVariantIter iter;
     g_variant_iter_init(&iter, shortcuts);
     const gchar* id = nullptr;
     GVariant* properties = nullptr;
     while (g_variant_iter_next(&iter, "(&s@a{sv})", &id, &properties))
     {
+        ids.push_back(id);
         const gchar* trigger = nullptr;
         for (GlobalAction action : GlobalActions)
             if (std::string(id) == ActionIds[static_cast<int>(action)] && chosen[action].IsSet() &&
@@ -682,6 +675,7 @@ void GlobalKeyGrab::Impl::ReadTriggers(GVariant* shortcuts)
                 triggers[static_cast<int>(action)] = trigger;
         g_variant_unref(properties);
     }
+    return ids;
 }
 
 void GlobalKeyGrab::Impl::OnShortcutsChanged(GDBusConnection*, const gchar*, const gchar*,
