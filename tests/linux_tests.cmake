@@ -46,11 +46,12 @@ add_test(NAME program_runs COMMAND ${LAPMARK_XVFB} ${CMAKE_CURRENT_SOURCE_DIR}/g
   $<TARGET_FILE:clipboard_keeper>)
 add_test(NAME program_starts COMMAND ${LAPMARK_XVFB} ${CMAKE_CURRENT_SOURCE_DIR}/gui/program_starts.sh
   $<TARGET_FILE:lapmark> $<TARGET_FILE:window_driver> ${CMAKE_BINARY_DIR} $<TARGET_FILE:clock_shift>)
-add_test(NAME program_keys COMMAND ${LAPMARK_XVFB} ${CMAKE_CURRENT_SOURCE_DIR}/gui/program_keys.sh
+# Keys in every window; the chooser read through AT-SPI, in a session bus of its own.
+find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
+add_test(NAME program_keys COMMAND ${LAPMARK_XVFB} ${DBUS_RUN_SESSION} -- ${CMAKE_CURRENT_SOURCE_DIR}/gui/program_keys.sh
   $<TARGET_FILE:lapmark> $<TARGET_FILE:window_driver> ${CMAKE_BINARY_DIR} $<TARGET_FILE:clock_shift>)
 # The split list through a screen reader's eyes and a saved file: a session bus of its own, where
 # the accessibility bus starts.
-find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
 add_test(NAME program_list COMMAND ${LAPMARK_XVFB} ${DBUS_RUN_SESSION} -- ${CMAKE_CURRENT_SOURCE_DIR}/gui/program_list.sh
   $<TARGET_FILE:lapmark> $<TARGET_FILE:window_driver> ${CMAKE_BINARY_DIR} $<TARGET_FILE:clock_shift>)
 # A run kept across a kill, a close and a reset, and a slow disk: read through AT-SPI too.

@@ -43,10 +43,13 @@ public:
     /// The key the desktop bound for `action`, in its words ("" for none); no value where the
     /// desktop does not say (X11, Windows, a key not chosen, or no answer yet).
     std::optional<std::string> DesktopTrigger(GlobalAction action) const;
+    /// Whether the last Take could not take `action`'s key: another program, or the desktop,
+    /// holds it. Told as soon as known (a Wayland desktop answers later).
+    bool HeldElsewhere(GlobalAction action) const;
     /// Whether the desktop offers its own settings of these keys, and opens them.
     bool CanConfigure() const;
     void Configure();
-    /// `changed` is called whenever any of the four above may have changed; nothing by default.
+    /// `changed` is called whenever any of the five above may have changed; nothing by default.
     void OnChange(std::function<void()> changed);
 
     /// What this desktop does not allow, translated, for the About box, once it is known: a

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <array>
+
 #include <cstdio>
 
 namespace
@@ -105,6 +107,8 @@ struct GlobalKeyGrab::Impl
     bool taken[GlobalActions.size()] = {};
     bool down[GlobalActions.size()] = {};
     int virtualKeys[GlobalActions.size()] = {};
+    /// The keys another program held at the last Take.
+    std::array<bool, GlobalActions.size()> held{};
 };
 
 GlobalKeyGrab::GlobalKeyGrab(wxWindow& window, Pressed pressed, Report report)
@@ -120,6 +124,7 @@ GlobalKeyGrab::~GlobalKeyGrab()
 void GlobalKeyGrab::Take(const GlobalKeys& keys)
 {
     GiveBack();
+    m_impl->held = {};
     for (std::size_t i = 0; i < GlobalActions.size(); ++i)
     {
         const GlobalKey& key = keys[GlobalActions[i]];
@@ -135,6 +140,7 @@ void GlobalKeyGrab::Take(const GlobalKeys& keys)
             m_impl->virtualKeys[i] = virtualKey;
             continue;
         }
+        m_impl->held[i] = true;
         const wxString message = HeldElsewhereMessage(GlobalActions[i], key);
         std::fprintf(stderr, "lapmark: %s\n", message.utf8_str().data());
         m_impl->report(message);
@@ -160,6 +166,11 @@ KeyReach GlobalKeyGrab::Reach() const
 std::optional<std::string> GlobalKeyGrab::DesktopTrigger(GlobalAction) const
 {
     return std::nullopt; // the system's hot keys are the keys asked for, or none
+}
+
+bool GlobalKeyGrab::HeldElsewhere(GlobalAction action) const
+{
+    return m_impl->held[static_cast<std::size_t>(action)];
 }
 
 bool GlobalKeyGrab::CanConfigure() const

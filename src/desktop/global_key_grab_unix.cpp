@@ -126,6 +126,8 @@ struct GlobalKeyGrab::Impl
     Report report;
     Desktop desktop;
     GlobalKeys chosen;
+    /// By action: the key chosen that another program, or the desktop, held at the last Take.
+    bool held[2] = {false, false};
 
     void Take(const GlobalKeys& keys);
     void GiveBack();
@@ -240,6 +242,11 @@ std::optional<std::string> GlobalKeyGrab::DesktopTrigger(GlobalAction action) co
     return m_impl->triggers[static_cast<int>(action)];
 }
 
+bool GlobalKeyGrab::HeldElsewhere(GlobalAction action) const
+{
+    return m_impl->held[static_cast<int>(action)];
+}
+
 bool GlobalKeyGrab::CanConfigure() const
 {
     return m_impl->version >= 2 && !m_impl->session.empty();
@@ -283,6 +290,7 @@ wxString GlobalKeyGrab::Note()
 void GlobalKeyGrab::Impl::Take(const GlobalKeys& keys)
 {
     chosen = keys;
+    held[0] = held[1] = false;
     if (!keys.AnySet())
         return;
     // On a Wayland session the desktop's shortcuts reach every window, X11 grabs only X11 ones:
@@ -301,10 +309,12 @@ void GlobalKeyGrab::Impl::TakeX11()
     for (GlobalAction action : GlobalActions)
         if (chosen[action].IsSet() && !GrabX11(action, chosen[action]))
         {
+            held[static_cast<int>(action)] = true;
             const wxString message = HeldElsewhereMessage(action, chosen[action]);
             SayOnStderr(message);
             report(message);
         }
+    changed();
 #endif
 }
 
@@ -647,7 +657,10 @@ void GlobalKeyGrab::Impl::OnShortcutsBound(GDBusConnection*, const gchar*, const
         wxString message;
         if (key.IsSet() && (code != 0 || std::find(bound.begin(), bound.end(),
                                                    ActionIds[static_cast<int>(action)]) == bound.end()))
+        {
+            impl->held[static_cast<int>(action)] = true;
             message = HeldElsewhereMessage(action, key);
+        }
         else if (key.IsSet() && trigger)
             message = DesktopBoundMessage(action, key, *trigger);
         if (message.empty())

@@ -222,9 +222,13 @@ bool SameTrigger(const GlobalKey& key, const std::string& description)
     return TriggerNames(StoredText(key).utf8_string()) == TriggerNames(description);
 }
 
-wxString ShownWithDesktop(const GlobalKey& key, const std::optional<std::string>& desktop)
+wxString ShownWithDesktop(const GlobalKey& key, const std::optional<std::string>& desktop,
+                          bool held)
 {
     const wxString shown = key.IsSet() ? ShownText(key) : _("None");
+    if (key.IsSet() && held)
+        // TRANSLATORS: a key chosen for every window that another program took first.
+        return wxString::Format(_("%s (held by another program)"), shown);
     if (!key.IsSet() || !desktop || SameTrigger(key, *desktop))
         return shown;
     // TRANSLATORS: the key asked for, then the key the desktop bound instead ("None" for none).

@@ -91,7 +91,9 @@ wxString ReachText(KeyReach reach);
 bool SameTrigger(const GlobalKey& key, const std::string& description);
 /// What the chooser shows for `key`: its text, and beside it `desktop`'s when the desktop bound
 /// another key, or none (""). Only the key's text where the desktop has not said (no value).
-wxString ShownWithDesktop(const GlobalKey& key, const std::optional<std::string>& desktop);
+/// A key `held` by another program (or the desktop) says so instead: it does not work.
+wxString ShownWithDesktop(const GlobalKey& key, const std::optional<std::string>& desktop,
+                          bool held = false);
 /// What the user is told, once, when the desktop bound `desktop` ("" for none) for `action`
 /// instead of `key`; "" when it bound that key.
 wxString DesktopBoundMessage(GlobalAction action, const GlobalKey& key, const std::string& desktop);

@@ -17,6 +17,8 @@ namespace
 const char* const WidestKey = "Alt+Ctrl+Shift+Num Page Down";
 /// How wide the texts above and below the keys may be, in pixels at 96 dpi.
 constexpr int MessageWidth = 360;
+/// The room a field keeps beside its text, both sides together, in pixels at 96 dpi.
+constexpr int FieldRoom = 24;
 
 std::size_t IndexOf(GlobalAction action)
 {
@@ -67,7 +69,11 @@ GlobalKeysDlg::GlobalKeysDlg(wxWindow* parent, GlobalKeyGrab& grab, const Global
         int textWidth = 0;
         for (const wxString& shown : {wxString(WidestKey), _("Press a key..."), _("None")})
             textWidth = std::max(textWidth, m_shown[i]->GetTextExtent(shown).x);
-        m_shown[i]->SetMinSize(wxSize(textWidth + FromDIP(16), -1));
+        // The toolkit's own height for a field falls short as the text grows (GTK at a text
+        // scale of 1.25 and more): as tall as its text with the room a field keeps about it.
+        m_shown[i]->SetMinSize(wxSize(textWidth + FromDIP(FieldRoom),
+                                      std::max(m_shown[i]->GetBestSize().y,
+                                               m_shown[i]->GetCharHeight() + FromDIP(10))));
         grid->Add(m_shown[i], wxSizerFlags().Expand().CenterVertical());
         m_choose[i] = new wxButton(this, wxID_ANY, chooseLabels[i]);
         m_choose[i]->Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) { Choose(action); });
@@ -135,12 +141,13 @@ void GlobalKeysDlg::ShowKeys()
         // The key being chosen says so until it is.
         if (action != m_choosing)
         {
-            const wxString shown = ShownWithDesktop(m_keys[action], m_grab.DesktopTrigger(action));
+            const wxString shown = ShownWithDesktop(m_keys[action], m_grab.DesktopTrigger(action),
+                                                    m_grab.HeldElsewhere(action));
             m_shown[i]->ChangeValue(shown);
             // The desktop's key beside it may need more room than the dialog was made for.
-            const int width = m_shown[i]->GetTextExtent(shown).x + FromDIP(16);
+            const int width = m_shown[i]->GetTextExtent(shown).x + FromDIP(FieldRoom);
             if (width > m_shown[i]->GetMinSize().x)
-                m_shown[i]->SetMinSize(wxSize(width, -1));
+                m_shown[i]->SetMinSize(wxSize(width, m_shown[i]->GetMinSize().y));
         }
         m_clear[i]->Enable(m_keys[action].IsSet());
     }
@@ -159,7 +166,9 @@ void GlobalKeysDlg::Choose(GlobalAction action)
     m_pause();
     m_choosing = action;
     m_shown[IndexOf(action)]->ChangeValue(_("Press a key..."));
-    ShowMessage(_("Press the key with its modifiers, or Escape to keep the key as it is."));
+    // The grab of another program takes its key before the dialog sees it.
+    ShowMessage(_("Press the key with its modifiers, or Escape to keep the key as it is.") + "\n" +
+                _("If a key does nothing here, another program may hold it."));
 }
 
 void GlobalKeysDlg::EndModal(int code)
@@ -181,9 +190,10 @@ void GlobalKeysDlg::Clear(GlobalAction action)
 void GlobalKeysDlg::StopChoosing(const wxString& message)
 {
     m_choosing.reset();
+    // Applied first, so the keys shown say which of them another program holds.
+    m_apply(m_keys);
     ShowKeys();
     ShowMessage(message);
-    m_apply(m_keys);
 }
 
 std::optional<GlobalAction> GlobalKeysDlg::ChooseKey(const wxKeyEvent& event) const

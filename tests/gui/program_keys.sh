@@ -5,12 +5,13 @@
 # and only then is the key let go: a row stamped at the press shows the time before the move.
 # Then the keys in every window: chosen, they act while another client (the driver's cover) has
 # the keyboard and keeps it; a key another client holds first is named; none is taken until
-# chosen; and they are chosen with the keyboard alone, in effect at once.
+# chosen; and they are chosen with the keyboard alone, in effect at once. The chooser is read as
+# a screen reader reads it (inside a session bus of its own, where the accessibility bus starts).
 #   program_keys.sh LAPMARK WINDOW_DRIVER BUILD_DIR CLOCK_SHIFT_LIBRARY
 set -u
 lapmark=$1 driver=$2 build=$3 clock_shift=$4
 . "$(dirname "$0")/../program_lib.sh"
-main=$main_window
+main=$main_window chooser="Keys in Every Window"
 # Where the Reset/Split button is, as a fraction of the English window's width and height.
 split_button=0.75,0.27
 
@@ -98,10 +99,12 @@ expect about "the keys started and stopped the run while the About box was open"
 "$driver" timeout=120 grab=KP_5 run="touch $work/grabbed" wait=$main gone=$main >> "$work/held.out" 2>&1 &
 helper_pid=$!
 wait_until "[ -e $work/grabbed ]"
-steps=(wait="Lapmark Warning" "count=Lapmark Warning:1" "close=Lapmark Warning" wait=$main cover
+steps=(wait="Lapmark Warning" "count=Lapmark Warning:1" "close=Lapmark Warning" wait=$main
+       "keys=$main:Tab,Tab,Menu" type=k "wait=$chooser"
+       "$(reads "'fields=$chooser:Ctrl+Shift+F9|KP_5 (held by another program)'")" "close=$chooser" cover
        "$(at 100000)" "elsewhere=ctrl+shift+F9" "$(at 100800)" "elsewhere=ctrl+shift+F9,KP_5"
        "keys=$main:ctrl+c" "clipboard=$work/held.txt" "close=$main")
-program_env=$(held_clock) run_program held "$lapmark" "$build" "$chosen" "${steps[@]}"
+program_env="-u NO_AT_BRIDGE $(held_clock)" run_program held "$lapmark" "$build" "$chosen" "${steps[@]}"
 wait "$helper_pid"
 ran_cleanly held
 expect held "the key held elsewhere was named on stderr, once" \

@@ -144,7 +144,10 @@ void CheckWindowsIn(wxLanguage language)
     for (wxWindow* child : chooser.GetChildren())
         if (auto* field = dynamic_cast<wxTextCtrl*>(child))
         {
-            EXPECT_GE(field->GetClientSize().x, field->GetTextExtent(field->GetValue()).x) << field->GetValue();
+            // Room about the text, as the toolkit's own fields leave it.
+            const wxSize text = field->GetTextExtent(field->GetValue());
+            EXPECT_GE(field->GetSize().x, text.x + chooser.FromDIP(16)) << field->GetValue();
+            EXPECT_GE(field->GetSize().y, text.y + chooser.FromDIP(8)) << field->GetValue();
             EXPECT_TRUE(wxRect(chooser.GetClientSize()).Contains(field->GetRect()));
         }
     chooser.Hide();
