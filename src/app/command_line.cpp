@@ -39,6 +39,8 @@ const wxCmdLineEntryDesc Options[] = {
     {wxCMD_LINE_SWITCH, nullptr, "split",
      "split in the running Lapmark (stopped, it asks to reset), timed at this command's start",
      wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "undo",
+     "undo the newest split or stop (or the reset) in the running Lapmark", wxCMD_LINE_VAL_NONE, 0},
     wxCMD_LINE_DESC_END,
 };
 } // namespace
@@ -87,7 +89,7 @@ CommandLineRequest ParseCommandLine(int argc, char** argv)
             if (request.command)
             {
                 request.exitStatus = 1;
-                request.errors = "lapmark: --start-stop and --split are one command each\n";
+                request.errors = "lapmark: --start-stop, --split and --undo are one command each\n";
             }
             request.command = action;
             request.run = false;

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr const char* Options[] = {"--start-stop", "--split"};
+constexpr const char* Options[] = {"--start-stop", "--split", "--undo"};
 /// Enough digits for any instant of the boot-time clock, and too few to overflow.
 constexpr std::size_t MostDigits = 18;
 } // namespace

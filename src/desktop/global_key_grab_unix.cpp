@@ -109,7 +109,7 @@ void SayOnStderr(const wxString& message)
     std::fprintf(stderr, "lapmark: %s\n", message.utf8_str().data());
 }
 
-const char* const ActionIds[] = {"start_stop", "split"};
+const char* const ActionIds[] = {"start_stop", "split", "undo"};
 constexpr const char* PortalName = "org.freedesktop.portal.Desktop";
 constexpr const char* PortalPath = "/org/freedesktop/portal/desktop";
 constexpr const char* ShortcutsInterface = "org.freedesktop.portal.GlobalShortcuts";
@@ -127,7 +127,7 @@ struct GlobalKeyGrab::Impl
     Desktop desktop;
     GlobalKeys chosen;
     /// By action: the key chosen that another program, or the desktop, held at the last Take.
-    bool held[2] = {false, false};
+    bool held[GlobalActions.size()] = {};
 
     void Take(const GlobalKeys& keys);
     void GiveBack();
@@ -166,9 +166,9 @@ struct GlobalKeyGrab::Impl
     int tokens = 0;
     bool noted = false;
     /// The shortcuts down now, by action: one act per press however often Activated comes.
-    bool down[2] = {false, false};
+    bool down[GlobalActions.size()] = {};
     /// The keys the desktop bound, in its words, by action, once it has said.
-    std::optional<std::string> triggers[2];
+    std::optional<std::string> triggers[GlobalActions.size()];
     guint shortcutsChanged = 0;
     /// The portal's version of the interface: 2 and later open the desktop's own settings.
     guint32 version = 0;
@@ -290,7 +290,7 @@ wxString GlobalKeyGrab::Note()
 void GlobalKeyGrab::Impl::Take(const GlobalKeys& keys)
 {
     chosen = keys;
-    held[0] = held[1] = false;
+    std::fill(std::begin(held), std::end(held), false);
     if (!keys.AnySet())
         return;
     // On a Wayland session the desktop's shortcuts reach every window, X11 grabs only X11 ones:

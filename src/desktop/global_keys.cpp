@@ -154,18 +154,37 @@ wxString RefusalReason(const GlobalKey& key)
 
 wxString ActionName(GlobalAction action)
 {
-    return action == GlobalAction::StartStop ? _("Start/Stop:") : _("Reset/Split:");
+    switch (action)
+    {
+    case GlobalAction::StartStop:
+        return _("Start/Stop:");
+    case GlobalAction::Split:
+        return _("Reset/Split:");
+    case GlobalAction::Undo:
+        break;
+    }
+    return _("Undo:");
 }
 
 wxString HeldElsewhereMessage(GlobalAction action, const GlobalKey& key)
 {
-    return wxString::Format(action == GlobalAction::StartStop
-                                ? _("Another program holds %s, so it cannot start or stop Lapmark "
-                                    "from other windows. Choose another key on the split list's "
-                                    "menu.")
-                                : _("Another program holds %s, so it cannot split or reset "
-                                    "Lapmark from other windows. Choose another key on the split "
-                                    "list's menu."),
+    switch (action)
+    {
+    case GlobalAction::StartStop:
+        return wxString::Format(_("Another program holds %s, so it cannot start or stop Lapmark "
+                                  "from other windows. Choose another key on the split list's "
+                                  "menu."),
+                                ShownText(key));
+    case GlobalAction::Split:
+        return wxString::Format(_("Another program holds %s, so it cannot split or reset "
+                                  "Lapmark from other windows. Choose another key on the split "
+                                  "list's menu."),
+                                ShownText(key));
+    case GlobalAction::Undo:
+        break;
+    }
+    return wxString::Format(_("Another program holds %s, so it cannot undo in Lapmark from other "
+                              "windows. Choose another key on the split list's menu."),
                             ShownText(key));
 }
 
@@ -240,20 +259,23 @@ wxString DesktopBoundMessage(GlobalAction action, const GlobalKey& key, const st
 {
     if (SameTrigger(key, desktop))
         return wxString();
-    const bool startStop = action == GlobalAction::StartStop;
+    const wxString noKey[] = {
+        _("The desktop gave Start/Stop no key. Choose one in the desktop's keyboard settings."),
+        _("The desktop gave Reset/Split no key. Choose one in the desktop's keyboard settings."),
+        _("The desktop gave Undo no key. Choose one in the desktop's keyboard settings.")};
+    const wxString otherKey[] = {_("The desktop gave Start/Stop the key %s instead of %s."),
+                                 _("The desktop gave Reset/Split the key %s instead of %s."),
+                                 _("The desktop gave Undo the key %s instead of %s.")};
+    const auto i = static_cast<std::size_t>(action);
     if (desktop.empty())
-        return startStop ? _("The desktop gave Start/Stop no key. Choose one in the desktop's "
-                             "keyboard settings.")
-                         : _("The desktop gave Reset/Split no key. Choose one in the desktop's "
-                             "keyboard settings.");
-    return wxString::Format(startStop ? _("The desktop gave Start/Stop the key %s instead of %s.")
-                                      : _("The desktop gave Reset/Split the key %s instead of %s."),
-                            wxString::FromUTF8(desktop), ShownText(key));
+        return noKey[i];
+    return wxString::Format(otherKey[i], wxString::FromUTF8(desktop), ShownText(key));
 }
 
 const char* SettingName(GlobalAction action)
 {
-    return action == GlobalAction::StartStop ? "global_start_stop" : "global_split";
+    constexpr const char* names[] = {"global_start_stop", "global_split", "global_undo"};
+    return names[static_cast<std::size_t>(action)];
 }
 
 GlobalKeys ReadGlobalKeys(const wxConfigBase& config, wxString* refused)
@@ -272,10 +294,11 @@ GlobalKeys ReadGlobalKeys(const wxConfigBase& config, wxString* refused)
         {
             if (!refused->empty())
                 *refused += "\n";
-            *refused += wxString::Format(action == GlobalAction::StartStop
-                                             ? _("The key %s stored for Start/Stop is off: %s")
-                                             : _("The key %s stored for Reset/Split is off: %s"),
-                                         ShownText(key), RefusalReason(key));
+            const wxString off[] = {_("The key %s stored for Start/Stop is off: %s"),
+                                    _("The key %s stored for Reset/Split is off: %s"),
+                                    _("The key %s stored for Undo is off: %s")};
+            *refused += wxString::Format(off[static_cast<std::size_t>(action)], ShownText(key),
+                                         RefusalReason(key));
         }
     }
     return keys;

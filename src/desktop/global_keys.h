@@ -35,7 +35,13 @@ struct GlobalKeys
     {
         return keys[static_cast<std::size_t>(action)];
     }
-    bool AnySet() const { return keys[0].IsSet() || keys[1].IsSet(); }
+    bool AnySet() const
+    {
+        for (const GlobalKey& key : keys)
+            if (key.IsSet())
+                return true;
+        return false;
+    }
 };
 
 /// The key that `text` names in the toolkit's accelerator text ("Ctrl+Shift+F9"); unset when
@@ -98,7 +104,7 @@ wxString ShownWithDesktop(const GlobalKey& key, const std::optional<std::string>
 /// instead of `key`; "" when it bound that key.
 wxString DesktopBoundMessage(GlobalAction action, const GlobalKey& key, const std::string& desktop);
 
-/// The setting that holds the action's key ("global_start_stop", "global_split").
+/// The setting that holds the action's key ("global_start_stop", "global_split", "global_undo").
 const char* SettingName(GlobalAction action);
 /// The keys stored in `config`. A key that cannot be read, or is refused, is off; with `refused`,
 /// each refused one is named there, translated, a line each, so the user hears why it is off.

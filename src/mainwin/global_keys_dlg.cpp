@@ -48,16 +48,16 @@ GlobalKeysDlg::GlobalKeysDlg(wxWindow* parent, GlobalKeyGrab& grab, const Global
                                          "keyboard settings instead:"),
                                        FromDIP(MessageWidth)));
     sizer->Add(m_commandsIntro, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    m_commands = new wxTextCtrl(this, wxID_ANY, "lapmark --start-stop\nlapmark --split",
+    m_commands = new wxTextCtrl(this, wxID_ANY, "lapmark --start-stop\nlapmark --split\nlapmark --undo",
                                 wxDefaultPosition, wxDefaultSize, wxTE_READONLY | wxTE_MULTILINE);
     m_commands->SetName(_("Commands"));
-    m_commands->SetMinSize(wxSize(-1, 3 * m_commands->GetCharHeight() + FromDIP(8)));
+    m_commands->SetMinSize(wxSize(-1, 4 * m_commands->GetCharHeight() + FromDIP(8)));
     sizer->Add(m_commands, wxSizerFlags().Expand().Border());
 
     auto* grid = new wxFlexGridSizer(4, wxSize(FromDIP(4), FromDIP(4)));
     grid->AddGrowableCol(1);
-    const wxString chooseLabels[] = {_("C&hoose..."), _("Ch&oose...")};
-    const wxString clearLabels[] = {_("C&lear"), _("Cl&ear")};
+    const wxString chooseLabels[] = {_("C&hoose..."), _("Ch&oose..."), _("Choo&se...")};
+    const wxString clearLabels[] = {_("C&lear"), _("Cl&ear"), _("Clea&r")};
     for (GlobalAction action : GlobalActions)
     {
         const std::size_t i = IndexOf(action);
@@ -66,14 +66,19 @@ GlobalKeysDlg::GlobalKeysDlg(wxWindow* parent, GlobalKeyGrab& grab, const Global
         m_shown[i] = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                     wxTE_READONLY);
         m_shown[i]->SetName(ActionName(action));
-        int textWidth = 0;
+        wxSize text;
         for (const wxString& shown : {wxString(WidestKey), _("Press a key..."), _("None")})
-            textWidth = std::max(textWidth, m_shown[i]->GetTextExtent(shown).x);
+        {
+            const wxSize extent = m_shown[i]->GetTextExtent(shown);
+            text = wxSize(std::max(text.x, extent.x), std::max(text.y, extent.y));
+        }
         // The toolkit's own height for a field falls short as the text grows (GTK at a text
-        // scale of 1.25 and more): as tall as its text with the room a field keeps about it.
-        m_shown[i]->SetMinSize(wxSize(textWidth + FromDIP(FieldRoom),
-                                      std::max(m_shown[i]->GetBestSize().y,
-                                               m_shown[i]->GetCharHeight() + FromDIP(10))));
+        // scale of 1.25 and more, or a Chinese or Japanese font taller than the Latin one): as
+        // tall as its text with the room a field keeps about it.
+        m_shown[i]->SetMinSize(wxSize(text.x + FromDIP(FieldRoom),
+                                      std::max({m_shown[i]->GetBestSize().y,
+                                                m_shown[i]->GetCharHeight() + FromDIP(10),
+                                                text.y + FromDIP(10)})));
         grid->Add(m_shown[i], wxSizerFlags().Expand().CenterVertical());
         m_choose[i] = new wxButton(this, wxID_ANY, chooseLabels[i]);
         m_choose[i]->Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) { Choose(action); });

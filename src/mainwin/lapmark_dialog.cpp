@@ -157,7 +157,7 @@ LapmarkDialog::LapmarkDialog(wxWindow* parent, wxWindowID id, const Clock& clock
     BoxSizerMain->Add(runRow, 0, wxEXPAND, border);
 
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
-    m_splitList = std::make_unique<SplitList>(this, ID_LISTCTRL_SPLIT, m_record.Rows());
+    m_splitList = std::make_unique<SplitList>(this, ID_LISTCTRL_SPLIT, m_record.History());
     m_splitList->SetAccessibleName(_("Splits"));
     listRow->Add(m_splitList->GetWindow(), 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, border);
     BoxSizerMain->Add(listRow, 1, wxEXPAND, border);
@@ -198,14 +198,19 @@ LapmarkDialog::LapmarkDialog(wxWindow* parent, wxWindowID id, const Clock& clock
     Bind(wxEVT_DPI_CHANGED, &LapmarkDialog::OnDpiChanged, this);
 
     // The laps leave the window: Ctrl+A, Ctrl+C and Ctrl+S anywhere in it (it has nothing else to
-    // select, copy or save), and the same on the list's menu.
+    // select, copy or save), and the same on the list's menu. Undo and redo the same way.
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'A', wxID_SELECTALL},
                                  {wxACCEL_CTRL, 'C', wxID_COPY},
-                                 {wxACCEL_CTRL, 'S', wxID_SAVE}};
+                                 {wxACCEL_CTRL, 'S', wxID_SAVE},
+                                 {wxACCEL_CTRL, 'Z', wxID_UNDO},
+                                 {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', wxID_REDO},
+                                 {wxACCEL_CTRL, 'Y', wxID_REDO}};
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
     Connect(wxID_COPY, wxEVT_MENU, wxCommandEventHandler(LapmarkDialog::OnCopy));
     Connect(wxID_SELECTALL, wxEVT_MENU, wxCommandEventHandler(LapmarkDialog::OnSelectAll));
     Connect(wxID_SAVE, wxEVT_MENU, wxCommandEventHandler(LapmarkDialog::OnSave));
+    Connect(wxID_UNDO, wxEVT_MENU, wxCommandEventHandler(LapmarkDialog::OnUndo));
+    Connect(wxID_REDO, wxEVT_MENU, wxCommandEventHandler(LapmarkDialog::OnRedo));
     Connect(wxID_PREFERENCES, wxEVT_MENU, wxCommandEventHandler(LapmarkDialog::OnChooseGlobalKeys));
     m_globalGrab = std::make_unique<GlobalKeyGrab>(
         *this, [this](GlobalAction action) { OnGlobalKey(action); },
@@ -297,6 +302,8 @@ void LapmarkDialog::OnGlobalKey(GlobalAction action)
         return;
     if (action == GlobalAction::StartStop)
         StartOrStop();
+    else if (action == GlobalAction::Undo)
+        TakeBack(false);
     else if (ResetButtonCommand(m_state) == RunCommand::RecordSplit)
         RecordSplit();
     else
@@ -417,7 +424,7 @@ void LapmarkDialog::OnTimer(wxTimerEvent&)
 void LapmarkDialog::StartTiming()
 {
     m_stopwatch.Start();
-    m_record.Start(m_stopwatch.Read(false).total);
+    m_record.Start(m_stopwatch.Read(false).total, m_state == RunState::Idle);
     m_state = StateAfter(m_state, RunCommand::StartTiming);
     Timer.Start(TickMilliseconds, wxTIMER_CONTINUOUS);
 }
@@ -450,10 +457,12 @@ void LapmarkDialog::ConfirmReset()
     m_heldKeys.Clear();
     if (!confirmed)
         return;
+    // Set aside where it stood, for an undo.
+    const RunPosition before{m_state, m_stopwatch.Read(false).total, Milliseconds{0}};
     m_stopwatch.Reset();
     m_state = StateAfter(m_state, RunCommand::ConfirmReset, confirmed);
     RefreshDisplays(m_state);
-    const std::string unemptied = m_record.Reset();
+    const std::string unemptied = m_record.Reset(before);
     m_splitList->ShowRows();
     // TRANSLATORS: %s is the system's reason, such as "No space left on device".
     if (!unemptied.empty())
@@ -502,7 +511,20 @@ void LapmarkDialog::SetReadout(wxStaticText& readout, const wxString& text)
 void LapmarkDialog::AddSplitRow(SplitAction action, const StopwatchReading& at)
 {
     // Stamped and handed over; the journal's own thread takes it to the disk.
-    m_record.Add(action, at.total);
+    m_record.Add(action, at.total, m_stopwatch.LastStamp());
+    m_splitList->ShowRows();
+}
+
+void LapmarkDialog::TakeBack(bool redo)
+{
+    if (!(redo ? m_record.Redo(m_stopwatch, m_state) : m_record.Undo(m_stopwatch, m_state)))
+        return;
+    if (m_state == RunState::Running)
+        Timer.Start(TickMilliseconds, wxTIMER_CONTINUOUS);
+    else
+        Timer.Stop();
+    RefreshDisplays(m_state);
+    UpdateButtonLabels(m_state);
     m_splitList->ShowRows();
 }
 
@@ -519,6 +541,16 @@ void LapmarkDialog::OnCopy(wxCommandEvent&)
 void LapmarkDialog::OnSave(wxCommandEvent&)
 {
     m_splitList->Save();
+}
+
+void LapmarkDialog::OnUndo(wxCommandEvent&)
+{
+    TakeBack(false);
+}
+
+void LapmarkDialog::OnRedo(wxCommandEvent&)
+{
+    TakeBack(true);
 }
 
 KeyFocus LapmarkDialog::FocusOf(const wxWindow* window) const

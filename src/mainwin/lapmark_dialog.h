@@ -69,6 +69,8 @@ private:
     void OnCopy(wxCommandEvent& event);
     void OnSelectAll(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnChooseGlobalKeys(wxCommandEvent& event);
     /// A key pressed in another window: what its button does, whatever box of this window is
@@ -88,6 +90,9 @@ private:
     void StopTiming();
     void RecordSplit();
     void ConfirmReset();
+    /// Takes back the newest row or the reset (`redo` false), or puts back what that took: the
+    /// readouts, the buttons and the list follow at once.
+    void TakeBack(bool redo);
     void UpdateButtonLabels(RunState state);
     void RefreshDisplays(RunState state);
     void SetReadout(wxStaticText& readout, const wxString& text);

@@ -163,6 +163,11 @@ bool SplitList::SaveTo(const wxString& path) const
 std::unique_ptr<wxMenu> SplitList::CreateMenu() const
 {
     auto menu = std::make_unique<wxMenu>();
+    menu->Append(wxID_UNDO, StepMenuText(false, m_history.NextUndo()) + "\tCtrl+Z");
+    menu->Append(wxID_REDO, StepMenuText(true, m_history.NextRedo()) + "\tCtrl+Shift+Z");
+    menu->Enable(wxID_UNDO, m_history.NextUndo().has_value());
+    menu->Enable(wxID_REDO, m_history.NextRedo().has_value());
+    menu->AppendSeparator();
     // Our own catalog's labels: the toolkit's stock texts are untranslated where its catalogs are
     // not installed.
     menu->Append(wxID_COPY, _("&Copy") + "\tCtrl+C");

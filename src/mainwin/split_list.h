@@ -1,5 +1,6 @@
 #pragma once
 
+#include "timing/run_history.h"
 #include "timing/split_columns.h"
 #include "timing/split_rows.h"
 #include "timing/stopwatch.h"
@@ -36,9 +37,9 @@ inline constexpr int SplitListHeight = 200;
 class SplitList
 {
 public:
-    /// Creates the control in `parent`, with the window name "ID_LISTCTRL_SPLIT", to show `rows`,
-    /// which must outlive it.
-    SplitList(wxWindow* parent, long id, const std::vector<SplitRecord>& rows);
+    /// Creates the control in `parent`, with the window name "ID_LISTCTRL_SPLIT", to show the
+    /// rows of `history`, which must outlive it.
+    SplitList(wxWindow* parent, long id, const RunHistory& history);
 
     /// The control, for the parent's layout.
     wxWindow* GetWindow() const;
@@ -69,8 +70,8 @@ public:
     /// Saves every row to `path` as CSV, whole or not at all; on failure tells the user why, in a
     /// message box, and returns false.
     bool SaveTo(const wxString& path) const;
-    /// The list's menu: Copy and Save laps (disabled while the list is empty), Select All and the
-    /// keys in every window.
+    /// The list's menu: Undo and Redo, naming what they act on (disabled when nothing), Copy and
+    /// Save laps (disabled while the list is empty), Select All and the keys in every window.
     std::unique_ptr<wxMenu> CreateMenu() const;
     /// Where the list's menu opens for this request, in the list's coordinates: at the pointer,
     /// or from the keyboard (which has no position) below the focused row.
@@ -100,6 +101,8 @@ private:
     wxColour ShadeColour() const;
 
     SplitListControl* ListCtrlSplit = nullptr;
+    /// The run's rows, with what can be taken back and put back.
+    const RunHistory& m_history;
     /// What each row recorded, row for row: the run's record.
     const std::vector<SplitRecord>& m_records;
     /// How many of them the control shows.

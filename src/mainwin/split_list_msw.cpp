@@ -6,7 +6,8 @@
 
 // The system's list view, which screen readers read through the system's own accessibility.
 
-SplitList::SplitList(wxWindow* parent, long id, const std::vector<SplitRecord>& rows) : m_records(rows)
+SplitList::SplitList(wxWindow* parent, long id, const RunHistory& history)
+    : m_history(history), m_records(history.Rows())
 {
     ListCtrlSplit = new wxListCtrl(parent, id, wxDefaultPosition, wxSize(-1, parent->FromDIP(SplitListHeight)),
                                    wxLC_REPORT | wxLC_VRULES, wxDefaultValidator, "ID_LISTCTRL_SPLIT");

@@ -53,7 +53,8 @@ SplitRowsModel& ModelOf(wxDataViewCtrl& list)
 }
 } // namespace
 
-SplitList::SplitList(wxWindow* parent, long id, const std::vector<SplitRecord>& rows) : m_records(rows)
+SplitList::SplitList(wxWindow* parent, long id, const RunHistory& history)
+    : m_history(history), m_records(history.Rows())
 {
     ListCtrlSplit = new wxDataViewCtrl(parent, id, wxDefaultPosition, wxSize(-1, parent->FromDIP(SplitListHeight)),
                                        wxDV_MULTIPLE | wxDV_VERT_RULES, wxDefaultValidator,

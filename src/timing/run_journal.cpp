@@ -37,7 +37,7 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
 
 bool IsEvent(char letter)
 {
-    return std::strchr("SLPC", letter) != nullptr && letter != '\0';
+    return std::strchr("SLPCUR", letter) != nullptr && letter != '\0';
 }
 
 /// Reads "E TOTAL CHECK" into `event` and `total`; false unless the line is a whole record.
@@ -75,6 +75,23 @@ std::string RunFileRecord(RunEvent event, Milliseconds total)
     return line;
 }
 
+std::string RunFileRecords(const std::vector<SplitRecord>& rows, Milliseconds total)
+{
+    std::string records = RunFileRecord(RunEvent::Start, Milliseconds{0});
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        const bool stop = rows[i].action == SplitAction::Stop;
+        records += RunFileRecord(stop ? RunEvent::Stop : RunEvent::Split, rows[i].total);
+        // Resumed where it stopped, for the rows after.
+        if (stop && i + 1 < rows.size())
+            records += RunFileRecord(RunEvent::Start, rows[i].total);
+    }
+    // Timed on past the last row before it stopped.
+    if (total > (rows.empty() ? Milliseconds{0} : rows.back().total))
+        records += RunFileRecord(RunEvent::Start, total);
+    return records;
+}
+
 RunFileContents ReadRunFile(const std::string& bytes)
 {
     RunFileContents contents;
@@ -86,7 +103,8 @@ RunFileContents ReadRunFile(const std::string& bytes)
         return contents;
     }
     KeptRun& run = contents.run;
-    Milliseconds lapStart{0};
+    RunHistory& history = run.history;
+    RunState state = RunState::Idle;
     std::size_t at = header.size();
     contents.wholeLength = at;
     while (at < bytes.size())
@@ -97,12 +115,14 @@ RunFileContents ReadRunFile(const std::string& bytes)
         const std::string line = bytes.substr(at, end - at);
         RunEvent event{};
         Milliseconds total{0};
+        const bool taken = line[0] == 'U' || line[0] == 'R';
         if (line + '\n' == RunEndsEarlyMark)
             run.endsEarly = true;
-        else if (!ReadRecord(line, event, total) || total < run.at.total)
+        else if (!ReadRecord(line, event, total) || (!taken && total < run.at.total))
         {
             // Only the record written last can have been cut off; one before it means damage,
-            // and the run ends with the whole records before it.
+            // and the run ends with the whole records before it. (A redo may stand the run
+            // where it stood before; every other record is timed after the one before it.)
             contents.damaged = end + 1 != bytes.size();
             break;
         }
@@ -110,15 +130,33 @@ RunFileContents ReadRunFile(const std::string& bytes)
         {
             run.started = true;
             // A close while timing comes back as the Stop it was.
-            if (event != RunEvent::Start)
+            const RunPosition now{state, total, Milliseconds{0}};
+            switch (event)
             {
-                const SplitAction action = event == RunEvent::Split ? SplitAction::Split : SplitAction::Stop;
-                run.rows.push_back(RowAt(run.rows, action, total));
+            case RunEvent::Start:
+                history.Start(state == RunState::Idle);
+                state = RunState::Running;
+                break;
+            case RunEvent::Split:
+                history.Add(SplitAction::Split, total);
+                state = RunState::Running;
+                break;
+            case RunEvent::Stop:
+            case RunEvent::Close:
+                history.Add(SplitAction::Stop, total);
+                state = RunState::Stopped;
+                break;
+            case RunEvent::Undo:
+                if (const std::optional<RunPosition> after = history.Undo(now))
+                    state = after->state;
+                break;
+            case RunEvent::Redo:
+                if (const std::optional<RunPosition> after = history.Redo(now))
+                    state = after->state;
+                break;
             }
-            // At a split's instant the next lap begins, from zero.
-            if (event == RunEvent::Split)
-                lapStart = total;
-            run.at = {total, total - lapStart};
+            // The lap counts from the newest Split row.
+            run.at = {total, total - history.LapStart()};
         }
         at = end + 1;
         contents.wholeLength = at;
@@ -241,6 +279,13 @@ std::string RunJournal::Restart()
     m_marked = true;
     m_length = 0;
     return m_file.CutTo(0) && m_file.Append(std::string()) ? std::string() : m_file.Reason();
+}
+
+void RunJournal::Rewrite(const std::string& records)
+{
+    m_cutBeforeNext = NoCut;
+    m_headBeforeNext.clear();
+    Enqueue({0, RunFileHeader + records});
 }
 
 bool RunJournal::Enqueue(Write write)

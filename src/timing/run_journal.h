@@ -1,5 +1,6 @@
 #pragma once
 
+#include "timing/run_history.h"
 #include "timing/split_rows.h"
 #include "timing/stopwatch.h"
 #include "resources/durable_file.h"
@@ -12,12 +13,14 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-/// What a run file brings back: its rows, and both totals at the last moment written down.
+/// What a run file brings back: its rows with what can be taken back, and both totals at the
+/// last moment written down.
 struct KeptRun
 {
-    std::vector<SplitRecord> rows;
+    RunHistory history;
     StopwatchReading at{Milliseconds{0}, Milliseconds{0}};
     /// Anything was recorded: a run that was started comes back, with rows or without.
     bool started = false;
@@ -44,6 +47,8 @@ enum class RunEvent : char
     Split = 'L', ///< a Split row
     Stop = 'P',  ///< a Stop row
     Close = 'C', ///< the program closed while timing, at this total: it comes back as a Stop
+    Undo = 'U',  ///< the newest row taken back; the run stands at this total
+    Redo = 'R',  ///< what the last undo took put back; the run stands at this total
 };
 
 /// The line a failed write leaves after the last whole record, when it can: the records after it
@@ -54,6 +59,9 @@ inline constexpr char RunEndsEarlyMark[] = "E\n";
 inline constexpr char RunFileHeader[] = "Lapmark run 1\n";
 /// One record, a line of its own that says by a checksum whether it was written whole.
 std::string RunFileRecord(RunEvent event, Milliseconds total);
+/// The records that bring back `rows`, the run standing at `total`, with nothing to take back:
+/// how a run a reset had set aside is written down again.
+std::string RunFileRecords(const std::vector<SplitRecord>& rows, Milliseconds total);
 /// Reads a run file's bytes.
 RunFileContents ReadRunFile(const std::string& bytes);
 
@@ -87,6 +95,9 @@ public:
 
     /// The run the file kept from an earlier start; nothing to bring back unless it was started.
     const KeptRun& Kept() const { return m_kept; }
+    /// Hands the rows kept (with what can be taken back) over to whoever goes on with the run;
+    /// none are kept here after. The rest of Kept() stays, to tell the user.
+    RunHistory TakeHistory() { return std::exchange(m_kept.history, RunHistory()); }
     /// What went wrong as the file was opened.
     Problem OpenProblem() const { return m_openProblem; }
     /// Where the damaged file was kept, or why the file could not be used.
@@ -98,6 +109,9 @@ public:
     /// more is written, the file is emptied all the same (a cut needs no free space), so a reset
     /// sticks whatever else fails. "" then, or why even that failed.
     std::string Restart();
+    /// Writes the file anew as a run of `records` (RunFileRecords), in order with every record
+    /// before it.
+    void Rewrite(const std::string& records);
     /// Called once when a write fails, with the system's reason, on the writer thread (or on the
     /// caller's, for a failure before this call): from then on nothing more is written (but a
     /// reset's cut), and what the file held stays. Null unhooks it. Hooked or not, the destructor

@@ -36,11 +36,22 @@ void Stopwatch::Reset()
 
 void Stopwatch::Restore(const StopwatchReading& kept)
 {
-    m_elapsed = kept;
+    Place(kept, m_clock.Now());
+}
+
+void Stopwatch::Place(const StopwatchReading& at, Milliseconds since)
+{
+    m_elapsed = at;
+    m_periodStart = since;
     m_lastStamp = m_clock.Now();
 }
 
 StopwatchReading Stopwatch::Read(bool running) const
 {
-    return running ? At(m_clock.Now()) : m_elapsed;
+    return ReadAt(m_clock.Now(), running);
+}
+
+StopwatchReading Stopwatch::ReadAt(Milliseconds now, bool running) const
+{
+    return running ? At(now) : m_elapsed;
 }

@@ -28,6 +28,9 @@ public:
     void Reset();
     /// Stopped at `kept`, a reading of an earlier run brought back: Start resumes from it.
     void Restore(const StopwatchReading& kept);
+    /// Stands at `at`, as an undo or a redo put it: while running, `at` is the reading at the
+    /// clock's instant `since`, and the time from then counts; stopped, `since` does not matter.
+    void Place(const StopwatchReading& at, Milliseconds since);
 
     /// The instant of the last Start, Stop, Split, Reset or Restore: no act may be timed before it.
     Milliseconds LastStamp() const { return m_lastStamp; }
@@ -35,6 +38,10 @@ public:
     /// Total and lap from a single clock reading while `running`, so the two agree; the frozen
     /// values otherwise.
     StopwatchReading Read(bool running) const;
+    /// The same at the clock's instant `now`.
+    StopwatchReading ReadAt(Milliseconds now, bool running) const;
+    /// The clock's instant now.
+    Milliseconds Now() const { return m_clock.Now(); }
 
 private:
     /// Total and lap at `now`: what was measured before this period, plus the period so far.

@@ -2,7 +2,8 @@
 # A run outlives the program: killed (as a crash or a power cut ends it) it comes back at its last
 # row, closed while timing (by the close box, or by SIGTERM as at a logout) it comes back with a
 # Stop row at the close, with or without a split before, both with the buttons as after a Stop and
-# Start resuming it; after a confirmed Reset the next start is a first start's. A crash right after
+# Start resuming it; after a confirmed Reset the next start is a first start's. A split undone
+# and a reset undone stay so after a kill. A crash right after
 # a torn last record was cut away keeps every record before it. A disk
 # that takes 200 ms to flush delays no stamp. The boot-time clock is held still and moved by the
 # test (through the clock shim, which also slows and logs the disk's flushes), and each step waits
@@ -69,6 +70,16 @@ keep closed "$(stopped_at 00:00:05.0 00:00:02.0 "Split|00:00:01.2" "Split|00:00:
 ran_cleanly closed
 keep closed "$(stopped_at 00:00:00.0 00:00:00.0)" "close=$main"
 ran_cleanly closed
+
+# An accidental third split taken back with Ctrl+Z, then killed: back without it, its lap joined
+# to the one running on. Reset, and the reset taken back: the rows are back, and stay.
+keep undone "${three_splits[@]}" "$(at 103500)" "keys=$main:ctrl+z" "$(flushed 5)" "kill=$main"
+expect undone "the driver split, took back and killed it (driver said $drove)" test "$drove" -eq 0
+keep undone "$(stopped_at 00:00:03.5 00:00:01.0 "Split|00:00:01.2" "Split|00:00:02.5")" \
+  "keys=$main:alt+t" "keys=Confirm:alt+y" "gone=Confirm" "$(flushed 0)" "$(stopped_at 00:00:00.0 00:00:00.0)" \
+  "keys=$main:ctrl+z" "$(flushed 4)" "kill=$main"
+keep undone "$(stopped_at 00:00:03.5 00:00:01.0 "Split|00:00:01.2" "Split|00:00:02.5")" "close=$main"
+ran_cleanly undone
 
 # Ended by SIGTERM (a logout) or SIGHUP (its terminal closed) ten minutes in, before any split: it
 # comes back stopped there, a Stop row at the close, and Start resumes it.

@@ -95,6 +95,16 @@ expect about "the keys started and stopped the run while the About box was open"
   test "$(tr -d '\r' < "$work/about.txt" 2>/dev/null)" = "No.${t}Action${t}Value${t}Lap
 #1${t}Stop${t}00:00:01.0${t}00:00:01.0"
 
+# The third key takes back from another window: a stop undone runs on as if never stopped.
+steps=(wait=$main cover "$(at 100000)" "elsewhere=ctrl+shift+F9" "$(at 101000)" "elsewhere=ctrl+shift+F9"
+       "$(at 102000)" "elsewhere=ctrl+shift+F10" "$(at 103000)" "elsewhere=ctrl+shift+F9"
+       "keys=$main:ctrl+c" "clipboard=$work/undo.txt" "close=$main")
+program_env=$(held_clock) run_program undo "$lapmark" "$build" "$chosen"$'\nglobal_undo=Ctrl+Shift+F10' "${steps[@]}"
+ran_cleanly undo
+expect undo "the stop at 1.0 was taken back, and the run stopped at 3.0" \
+  test "$(tr -d '\r' < "$work/undo.txt" 2>/dev/null)" = "No.${t}Action${t}Value${t}Lap
+#1${t}Stop${t}00:00:03.0${t}00:00:03.0"
+
 # Another client holds the split key first: it is named, once, and Start/Stop still works.
 "$driver" timeout=120 grab=KP_5 run="touch $work/grabbed" wait=$main gone=$main >> "$work/held.out" 2>&1 &
 helper_pid=$!

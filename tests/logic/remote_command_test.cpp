@@ -22,10 +22,11 @@ TEST(RemoteCommand, RequestLinesReadBackAndNothingElseIsACommand)
         }
     EXPECT_EQ(RequestLine({GlobalAction::Split, Milliseconds{42}}), "--split 42\n");
     EXPECT_EQ(RequestLine({GlobalAction::StartStop, Milliseconds{42}}), "--start-stop 42\n");
+    EXPECT_EQ(RequestLine({GlobalAction::Undo, Milliseconds{42}}), "--undo 42\n");
     // A later start's startup id, and anything damaged or unknown, is no command.
     for (const char* line : {"", "xterm/lapmark/1234-0-host_TIME5678", "--split", "--split ",
                              "--split 12a", "--split -5", "--split 5 6", "--split 1234567890123456789",
-                             "--undo 5", "--SPLIT 5", " --split 5"})
+                             "--redo 5", "--SPLIT 5", " --split 5"})
         EXPECT_FALSE(ReadRequest(line)) << line;
     EXPECT_TRUE(ReadRequest("--split 123456789012345678"));
 }

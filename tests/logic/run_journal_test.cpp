@@ -1,5 +1,6 @@
 #include "timing/run_journal.h"
 #include "timing/run_record.h"
+#include "fake_clock.h"
 #include "guards.h"
 #include "temp_dir.h"
 
@@ -21,10 +22,10 @@ std::string RunBytes(const std::vector<std::pair<RunEvent, std::int64_t>>& event
 }
 
 /// Rows as "Split 1200" words, to compare in one line.
-std::vector<std::string> Rows(const KeptRun& run)
+std::vector<std::string> Rows(const std::vector<SplitRecord>& shown)
 {
     std::vector<std::string> rows;
-    for (const SplitRecord& row : run.rows)
+    for (const SplitRecord& row : shown)
         rows.push_back((row.action == SplitAction::Split ? "Split " : "Stop ") +
                        std::to_string(row.total.count()));
     return rows;
@@ -66,7 +67,7 @@ TEST(RunFile, RecordsReadBack)
     {
         const RunFileContents read = ReadRunFile(RunBytes(c.events) + c.after);
         EXPECT_FALSE(read.damaged);
-        EXPECT_EQ(Rows(read.run), c.rows);
+        EXPECT_EQ(Rows(read.run.history.Rows()), c.rows);
         EXPECT_EQ(read.run.at.total, ms{c.total});
         EXPECT_EQ(read.run.at.lap, ms{c.lap});
         EXPECT_EQ(read.run.started, c.started);
@@ -89,7 +90,7 @@ TEST(RunFile, ARecordCutAnywhereLosesNothingBeforeIt)
         const RunFileContents read = ReadRunFile(whole.substr(0, length));
         ASSERT_FALSE(read.damaged) << length;
         EXPECT_EQ(read.wholeLength, kept.size()) << length;
-        EXPECT_EQ(read.run.rows.size(), records == 0 ? 0 : records - 1) << length;
+        EXPECT_EQ(read.run.history.Rows().size(), records == 0 ? 0 : records - 1) << length;
     }
 }
 
@@ -114,7 +115,7 @@ TEST(RunFile, DamageKeepsTheWholeRecordsBeforeIt)
     {
         const RunFileContents read = ReadRunFile(c.bytes);
         EXPECT_TRUE(read.damaged) << c.bytes;
-        EXPECT_EQ(Rows(read.run), c.rows) << c.bytes;
+        EXPECT_EQ(Rows(read.run.history.Rows()), c.rows) << c.bytes;
         EXPECT_EQ(read.wholeLength, c.wholeLength) << c.bytes;
     }
 }
@@ -137,13 +138,13 @@ TEST(RunJournal, KeepsARunUntilAReset)
     {
         RunJournal journal(folder.path);
         EXPECT_EQ(journal.OpenProblem(), RunJournal::Problem::None);
-        EXPECT_TRUE(journal.Kept().rows.empty());
+        EXPECT_TRUE(journal.Kept().history.Rows().empty());
         for (const auto& [event, total] : ThreeSplits)
             journal.Record(event, ms{total});
         journal.Flush();
         EXPECT_EQ(ReadWholeFile(folder.path), RunBytes(ThreeSplits)) << "on disk before the close";
     }
-    EXPECT_EQ(Rows(folder.Reopened()), (std::vector<std::string>{"Split 1200", "Split 2500", "Split 3000"}));
+    EXPECT_EQ(Rows(folder.Reopened().history.Rows()), (std::vector<std::string>{"Split 1200", "Split 2500", "Split 3000"}));
     {
         RunJournal journal(folder.path);
         journal.Record(RunEvent::Start, ms{3000});
@@ -193,7 +194,7 @@ TEST(RunJournal, ADamagedFileIsKeptAsideWithTheRunBeforeTheDamageGoingOn)
             RunJournal journal(folder.path);
             EXPECT_EQ(journal.OpenProblem(), RunJournal::Problem::Damaged);
             EXPECT_EQ(journal.OpenDetail(), folder.path + ".damaged");
-            EXPECT_EQ(Rows(journal.Kept()), c.rows);
+            EXPECT_EQ(Rows(journal.Kept().history.Rows()), c.rows);
             journal.Flush();
             EXPECT_EQ(ReadWholeFile(folder.path), c.kept) << "the run goes on in the new file at once";
             journal.Record(RunEvent::Stop, ms{5000});
@@ -275,7 +276,7 @@ TEST(RunJournal, AFailedWriteLeavesTheRecordsBeforeItMarkedAsEndingEarly)
         EXPECT_EQ(reports, 1) << written;
         EXPECT_EQ(ReadWholeFile(folder.path), RunBytes(before) + RunEndsEarlyMark) << written;
         const KeptRun kept = folder.Reopened();
-        EXPECT_EQ(kept.rows.size(), written - 1) << written;
+        EXPECT_EQ(kept.history.Rows().size(), written - 1) << written;
         EXPECT_TRUE(kept.endsEarly) << written;
     }
 }
@@ -304,11 +305,11 @@ TEST(RunRecord, RowsAsShownAndWhatTheFileHolds)
         written.emplace_back(step.event, step.total);
         if (step.event == RunEvent::Start)
         {
-            record.Start(ms{step.total});
+            record.Start(ms{step.total}, written.size() == 1);
             continue;
         }
         const SplitAction action = step.event == RunEvent::Split ? SplitAction::Split : SplitAction::Stop;
-        const SplitRecord& row = record.Add(action, ms{step.total});
+        const SplitRecord& row = record.Add(action, ms{step.total}, ms{step.total});
         EXPECT_EQ(row.lap, ms{step.lap}) << step.total;
         EXPECT_EQ(row.action, action);
         EXPECT_EQ(record.Rows().size(), ++rows);
@@ -317,7 +318,7 @@ TEST(RunRecord, RowsAsShownAndWhatTheFileHolds)
     record.Journal()->Flush();
     written.emplace_back(RunEvent::Close, 5000);
     EXPECT_EQ(ReadWholeFile(folder.path), RunBytes(written));
-    record.Reset();
+    record.Reset({RunState::Stopped, ms{5000}, ms{0}});
     EXPECT_TRUE(record.Rows().empty());
     record.Journal()->Flush();
     EXPECT_EQ(ReadWholeFile(folder.path), RunFileHeader) << "a reset leaves a new, empty run";
@@ -346,8 +347,158 @@ TEST(RunRecord, ARunComesBackStoppedWithOrWithoutRows)
         const std::optional<StopwatchReading> at = record.KeepIn(std::make_unique<RunJournal>(folder.path));
         EXPECT_EQ(at.has_value(), c.back);
         EXPECT_EQ(at ? at->total : ms{0}, ms{c.total});
-        KeptRun shown;
-        shown.rows = record.Rows();
-        EXPECT_EQ(Rows(shown), c.rows);
+        EXPECT_EQ(Rows(record.Rows()), c.rows);
+    }
+}
+
+namespace
+{
+/// A run timed as the window times it: a clock moved by hand, the stopwatch, the run state and
+/// the record, written down in a file.
+struct TimedRun
+{
+    FakeClock clock;
+    Stopwatch watch{clock};
+    RunState state = RunState::Idle;
+    RunRecord record;
+
+    /// Start/Stop ('S'), Split ('L'), a confirmed Reset ('X'), Undo ('U') or Redo ('R'); false
+    /// when it did nothing.
+    bool Act(char act)
+    {
+        switch (act)
+        {
+        case 'S':
+            if (state == RunState::Running)
+            {
+                const Milliseconds total = watch.Stop().total;
+                record.Add(SplitAction::Stop, total, watch.LastStamp());
+                state = RunState::Stopped;
+                return true;
+            }
+            watch.Start();
+            record.Start(watch.Read(false).total, state == RunState::Idle);
+            state = RunState::Running;
+            return true;
+        case 'L':
+        {
+            const Milliseconds total = watch.Split().total;
+            record.Add(SplitAction::Split, total, watch.LastStamp());
+            return true;
+        }
+        case 'X':
+        {
+            const RunPosition before{state, watch.Read(false).total, ms{0}};
+            watch.Reset();
+            state = RunState::Idle;
+            record.Reset(before);
+            return true;
+        }
+        case 'U':
+            return record.Undo(watch, state);
+        default:
+            return record.Redo(watch, state);
+        }
+    }
+};
+
+std::string RowsText(const std::vector<SplitRecord>& rows)
+{
+    std::string text;
+    for (const SplitRecord& row : rows)
+        text += (text.empty() ? "" : " ") + std::string(row.action == SplitAction::Split ? "L" : "P") +
+                std::to_string(row.total.count()) + "/" + std::to_string(row.lap.count());
+    return text;
+}
+} // namespace
+
+TEST(RunRecord, UndoAndRedoTakeBackAndPutBackRowsAndResets)
+{
+    // Each step: the clock moves on `after` ms, then the act; then the rows ("L1200/1200": a
+    // Split at 1200, its lap as shown), the readouts, the state ('I'dle, 'R'unning, 'S'topped)
+    // and what Undo and Redo would act on. The same is read back from the file after each act.
+    struct Step
+    {
+        std::int64_t after;
+        char act;
+        const char* rows;
+        std::int64_t total, lap;
+        char state;
+        const char* next; // Undo's item, then Redo's
+    };
+    const std::vector<std::vector<Step>> cases = {
+        // A split pressed twice: its lap joins the lap running on, and comes back with a redo.
+        {{0, 'S', "", 0, 0, 'R', "&Undo|&Redo"},
+         {1200, 'L', "L1200/1200", 1200, 0, 'R', "&Undo Split #1|&Redo"},
+         {300, 'L', "L1200/1200 L1500/300", 1500, 0, 'R', "&Undo Split #2|&Redo"},
+         {200, 'U', "L1200/1200", 1700, 500, 'R', "&Undo Split #1|&Redo Split #2"},
+         {100, 'R', "L1200/1200 L1500/300", 1800, 300, 'R', "&Undo Split #2|&Redo"},
+         {100, 'U', "L1200/1200", 1900, 700, 'R', "&Undo Split #1|&Redo Split #2"},
+         // A new split ends what can be redone.
+         {100, 'L', "L1200/1200 L2000/800", 2000, 0, 'R', "&Undo Split #2|&Redo"},
+         {0, 'R', "L1200/1200 L2000/800", 2000, 0, 'R', "&Undo Split #2|&Redo"}},
+        // A stop taken back: the time since counts; the pause after a resume too.
+        {{0, 'S', "", 0, 0, 'R', "&Undo|&Redo"},
+         {1000, 'S', "P1000/1000", 1000, 1000, 'S', "&Undo Stop #1|&Redo"},
+         {5000, 'U', "", 6000, 6000, 'R', "&Undo|&Redo Stop #1"},
+         {1000, 'R', "P1000/1000", 1000, 1000, 'S', "&Undo Stop #1|&Redo"},
+         {1000, 'S', "P1000/1000", 1000, 1000, 'R', "&Undo Stop #1|&Redo"},
+         {2000, 'U', "", 10000, 10000, 'R', "&Undo|&Redo Stop #1"},
+         // Put back, the pause is back too, and the run goes on from the resume.
+         {500, 'R', "P1000/1000", 3500, 3500, 'R', "&Undo Stop #1|&Redo"}},
+        // A reset taken back brings the run back stopped; until the next start.
+        {{0, 'S', "", 0, 0, 'R', "&Undo|&Redo"},
+         {1000, 'L', "L1000/1000", 1000, 0, 'R', "&Undo Split #1|&Redo"},
+         {500, 'S', "L1000/1000 P1500/500", 1500, 500, 'S', "&Undo Stop #2|&Redo"},
+         {1500, 'X', "", 0, 0, 'I', "&Undo Reset|&Redo"},
+         {1000, 'U', "L1000/1000 P1500/500", 1500, 500, 'S', "&Undo Stop #2|&Redo Reset"},
+         {500, 'R', "", 0, 0, 'I', "&Undo Reset|&Redo"},
+         {500, 'U', "L1000/1000 P1500/500", 1500, 500, 'S', "&Undo Stop #2|&Redo Reset"},
+         {500, 'X', "", 0, 0, 'I', "&Undo Reset|&Redo"},
+         {500, 'X', "", 0, 0, 'I', "&Undo Reset|&Redo"}, // a reset while idle sets nothing aside
+         {500, 'S', "", 0, 0, 'R', "&Undo|&Redo"},
+         {500, 'U', "", 500, 500, 'R', "&Undo|&Redo"}},
+        // Back to the first row and no further; then every row put back in order.
+        {{0, 'S', "", 0, 0, 'R', "&Undo|&Redo"},
+         {1000, 'L', "L1000/1000", 1000, 0, 'R', "&Undo Split #1|&Redo"},
+         {1000, 'L', "L1000/1000 L2000/1000", 2000, 0, 'R', "&Undo Split #2|&Redo"},
+         {500, 'U', "L1000/1000", 2500, 1500, 'R', "&Undo Split #1|&Redo Split #2"},
+         {100, 'U', "", 2600, 2600, 'R', "&Undo|&Redo Split #1"},
+         {100, 'U', "", 2700, 2700, 'R', "&Undo|&Redo Split #1"},
+         {100, 'R', "L1000/1000", 2800, 1800, 'R', "&Undo Split #1|&Redo Split #2"},
+         {100, 'R', "L1000/1000 L2000/1000", 2900, 900, 'R', "&Undo Split #2|&Redo"}},
+    };
+    for (const std::vector<Step>& steps : cases)
+    {
+        JournalFolder folder;
+        TimedRun run;
+        run.record.KeepIn(std::make_unique<RunJournal>(folder.path));
+        std::string done;
+        for (const Step& step : steps)
+        {
+            done += step.act;
+            SCOPED_TRACE(done);
+            run.clock.Advance(ms{step.after});
+            const bool acted = run.Act(step.act);
+            const StopwatchReading shown = run.watch.Read(run.state == RunState::Running);
+            EXPECT_EQ(RowsText(run.record.Rows()), step.rows);
+            EXPECT_EQ(shown.total, ms{step.total});
+            EXPECT_EQ(shown.lap, ms{step.lap});
+            EXPECT_EQ("RIS"[static_cast<int>(run.state)],
+                      step.state);
+            const RunHistory& history = run.record.History();
+            EXPECT_EQ(StepMenuText(false, history.NextUndo()) + "|" + StepMenuText(true, history.NextRedo()),
+                      step.next);
+            // The file brings back the same rows, and the run where this act left it.
+            run.record.Journal()->Flush();
+            const RunFileContents read = ReadRunFile(ReadWholeFile(folder.path));
+            EXPECT_FALSE(read.damaged);
+            EXPECT_EQ(RowsText(read.run.history.Rows()), step.rows);
+            if (acted)
+            {
+                EXPECT_EQ(read.run.at.total, ms{step.total});
+                EXPECT_EQ(read.run.at.lap, ms{step.lap});
+            }
+        }
     }
 }
