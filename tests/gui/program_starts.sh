@@ -202,7 +202,8 @@ split_at=$(sed -n 's/^L \([0-9]*\) .*/\1/p' "$work/slow_client-home/.local/state
 expect slow_client "the split is stamped as it was clicked (at ${split_at:-none} ms)" test "${split_at:-99999}" -lt 5000
 
 # A command bound to a desktop's key is timed at its own start, not when the window hears it: its
-# clock is held at 2.5 s while the window's is at 4 s already. It never opens a window.
+# clock is held at 2.5 s while the window's is at 4 s already. It never opens a window. The stop
+# it made is taken back by another (--undo).
 command="cd $build && env HOME=$work/command-home XDG_CONFIG_HOME=$work/command-home/.config LD_PRELOAD=$clock_shift LAPMARK_CLOCK_SHIFT=$work/command.clock ASAN_OPTIONS=${ASAN_OPTIONS:-}:verify_asan_link_order=0 timeout -k 1 30 $lapmark"
 printf '@2500 0' > "$work/command.clock"
 run_file=$work/command-home/.local/state/Lapmark/run.txt
@@ -212,13 +213,16 @@ program_env=$(held_clock) run_program command "$lapmark" "$build" "ui_language=d
   "run=timeout 60 sh -c 'until grep -q \"^L \" $run_file; do sleep 0.05; done'" \
   "count=$main:1" "run=$command --start-stop" "run=$command --split" "wait=Confirm" \
   "run=$command --split > $work/asking.out 2>&1; echo \$? > $work/asking.status" \
-  "close=Confirm" "close=$main"
+  "close=Confirm" "run=$command --undo > $work/undo.out 2>&1; echo \$? > $work/undo.status" \
+  "run=timeout 60 sh -c 'until grep -q \"^U \" $run_file; do sleep 0.05; done'" "close=$main"
 ran_cleanly command
 expect command "--split ended with status 0" test "$(cat "$work/command.status")" = 0
 expect command "the split is timed at the command's start" grep -q "^L 1500 " "$run_file"
 expect command "a command while the Reset question waits is not taken: status 1" \
   test "$(cat "$work/asking.status")" = 1
 expect command "and it says so" grep -q "did not take --split" "$work/asking.out"
+expect command "--undo took back the stop, timed at the command's start too" \
+  test "$(cat "$work/undo.status")" = 0 -a "$(grep -c "^U 1500 " "$run_file")" = 1
 
 # The About box's title says which catalog was loaded.
 in_japanese=("keys=Lapmark:alt+a" "close=バージョン情報..." "close=Lapmark")

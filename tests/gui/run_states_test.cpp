@@ -734,3 +734,40 @@ TEST(GlobalKeysChooser, TakesTheNextKeyRefusesTypingAndAppliesAtOnce)
     EXPECT_EQ(pauses, 4) << "the keys were given back each time a key was awaited";
     EXPECT_FALSE(clearSplit.IsEnabled());
 }
+
+TEST(UndoRedo, TheListsMenuNamesWhatTheyActOnAndTheWindowFollows)
+{
+    Window w;
+    const auto items = [&] {
+        const std::unique_ptr<wxMenu> menu = w.list->CreateMenu();
+        return std::string((menu->IsEnabled(wxID_UNDO) ? "+" : "-") + menu->GetLabelText(wxID_UNDO) + " " +
+                           (menu->IsEnabled(wxID_REDO) ? "+" : "-") + menu->GetLabelText(wxID_REDO));
+    };
+    EXPECT_EQ(items(), "-Undo -Redo");
+    Click(*w.start);
+    w.clock.Advance(1000ms);
+    Click(*w.reset); // split
+    w.clock.Advance(500ms);
+    EXPECT_EQ(items(), "+Undo Split #1 -Redo");
+    // Taken back from the window's keys, wherever the focus is: the list and the lap follow.
+    Command(*w.dialog, wxID_UNDO);
+    w.Tick();
+    w.ExpectRows({});
+    EXPECT_EQ(w.small->GetLabel(), "00:00:01.5");
+    EXPECT_EQ(items(), "-Undo +Redo Split #1");
+    Command(*w.dialog, wxID_REDO);
+    w.Tick();
+    w.ExpectRows({{"#1", "Split", "00:00:01.0"}});
+    EXPECT_EQ(w.small->GetLabel(), "00:00:00.5");
+    Click(*w.start); // stop
+    w.clock.Advance(2000ms);
+    Command(*w.dialog, wxID_UNDO);
+    EXPECT_EQ(w.start->GetLabel(), "&Stop") << "running on, as if never stopped";
+    EXPECT_EQ(w.reset->GetLabel(), "Spli&t");
+    w.Tick();
+    EXPECT_EQ(w.display->GetLabel(), "00:00:03.5");
+    Command(*w.dialog, wxID_REDO);
+    EXPECT_EQ(w.start->GetLabel(), "&Start");
+    EXPECT_EQ(w.display->GetLabel(), "00:00:01.5");
+    EXPECT_EQ(items(), "+Undo Stop #2 -Redo");
+}

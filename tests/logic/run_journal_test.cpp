@@ -446,6 +446,12 @@ TEST(RunRecord, UndoAndRedoTakeBackAndPutBackRowsAndResets)
          {2000, 'U', "", 10000, 10000, 'R', "&Undo|&Redo Stop #1"},
          // Put back, the pause is back too, and the run goes on from the resume.
          {500, 'R', "P1000/1000", 3500, 3500, 'R', "&Undo Stop #1|&Redo"}},
+        // A split after a pause taken back: the lap counts from the start again, not the stop.
+        {{0, 'S', "", 0, 0, 'R', "&Undo|&Redo"},
+         {1000, 'S', "P1000/1000", 1000, 1000, 'S', "&Undo Stop #1|&Redo"},
+         {1000, 'S', "P1000/1000", 1000, 1000, 'R', "&Undo Stop #1|&Redo"},
+         {1000, 'L', "P1000/1000 L2000/1000", 2000, 0, 'R', "&Undo Split #2|&Redo"},
+         {500, 'U', "P1000/1000", 2500, 2500, 'R', "&Undo Stop #1|&Redo Split #2"}},
         // A reset taken back brings the run back stopped; until the next start.
         {{0, 'S', "", 0, 0, 'R', "&Undo|&Redo"},
          {1000, 'L', "L1000/1000", 1000, 0, 'R', "&Undo Split #1|&Redo"},
