@@ -462,6 +462,8 @@ TEST(RunRecord, UndoAndRedoTakeBackAndPutBackRowsAndResets)
          {500, 'U', "L1000/1000 P1500/500", 1500, 500, 'S', "&Undo Stop #2|&Redo Reset"},
          {500, 'X', "", 0, 0, 'I', "&Undo Reset|&Redo"},
          {500, 'X', "", 0, 0, 'I', "&Undo Reset|&Redo"}, // a reset while idle sets nothing aside
+         {500, 'U', "L1000/1000 P1500/500", 1500, 500, 'S', "&Undo Stop #2|&Redo Reset"},
+         {500, 'X', "", 0, 0, 'I', "&Undo Reset|&Redo"},
          {500, 'S', "", 0, 0, 'R', "&Undo|&Redo"},
          {500, 'U', "", 500, 500, 'R', "&Undo|&Redo"}},
         // Back to the first row and no further; then every row put back in order.
