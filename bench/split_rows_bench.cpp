@@ -74,9 +74,13 @@ double MedianSplit(const std::string& path, int splits)
 {
     FakeClock clock;
     LapmarkDialog window(nullptr, wxID_ANY, clock);
+    RunJournal* journal = nullptr;
     if (!path.empty())
-        window.KeepRunIn(std::make_unique<RunJournal>(path));
-    RunJournal* journal = window.GetRunRecord().Journal();
+    {
+        auto kept = std::make_unique<RunJournal>(path);
+        journal = kept.get();
+        window.KeepRunIn(std::move(kept));
+    }
     window.InitDialog();
     window.Show();
     auto* reset = dynamic_cast<wxButton*>(wxWindow::FindWindowByName("ID_BUTTON_RESET", &window));

@@ -9,6 +9,9 @@ cd "$1"
 mapfile -t sources < <(find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 xgettext -C -k_ -kwxTRANSLATE -kwxGetTranslation --add-comments=TRANSLATORS --from-code=UTF-8 \
   --add-location=file --package-name=Lapmark --package-version="$3" -o "$2" "${sources[@]}"
-xgettext --join-existing --add-location=file -L Desktop -o "$2" data/example.quillora.Lapmark.desktop.in
-xgettext --join-existing --add-location=file --its=/usr/share/gettext/its/metainfo.its -o "$2" \
-  data/example.quillora.Lapmark.metainfo.xml.in
+# Each pass writes the header anew: each names the package and its version.
+package=(--package-name=Lapmark --package-version="$3")
+xgettext --join-existing --add-location=file "${package[@]}" -L Desktop -o "$2" \
+  data/example.quillora.Lapmark.desktop.in
+xgettext --join-existing --add-location=file "${package[@]}" --its=/usr/share/gettext/its/metainfo.its \
+  -o "$2" data/example.quillora.Lapmark.metainfo.xml.in

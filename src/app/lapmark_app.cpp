@@ -221,6 +221,11 @@ bool LapmarkApp::OnInit()
     });
     const OrderlyEnd orderly(window);
     window.ShowModal();
+    // The end, in the order it must happen; the window itself goes after.
+    window.End();
+    instance.End();
+    if (icons.valid())
+        icons.wait();
     return true;
 }
 

@@ -24,6 +24,9 @@ public:
     /// From now on a later start brings `window` to the front, and a command (`lapmark --split`)
     /// is handed to `act`, which says whether it was taken. Only after AnotherRuns said false.
     void Serve(wxTopLevelWindow& window, std::function<bool(const RemoteCommand&)> act);
+    /// Lets the channel and the lock go, while the window is still there: from now on a later
+    /// start opens its own window, and a command finds no Lapmark.
+    void End();
 
 private:
     struct Channel;

@@ -76,6 +76,12 @@ SingleInstance::SingleInstance() : m_channel(std::make_unique<Channel>()) {}
 
 SingleInstance::~SingleInstance() = default;
 
+void SingleInstance::End()
+{
+    // The mark comes off the window while it is still there.
+    m_channel.reset();
+}
+
 bool SingleInstance::AnotherRuns()
 {
     const wxString name = "Lapmark-" + wxGetUserId();

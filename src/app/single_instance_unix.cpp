@@ -255,6 +255,11 @@ SingleInstance::SingleInstance() : m_channel(std::make_unique<Channel>()) {}
 
 SingleInstance::~SingleInstance() = default;
 
+void SingleInstance::End()
+{
+    m_channel.reset();
+}
+
 bool SingleInstance::AnotherRuns()
 {
     const std::string folder = InstanceFolder();
@@ -308,7 +313,7 @@ void SingleInstance::Serve(wxTopLevelWindow& window, std::function<bool(const Re
     };
     // Once the window goes, requests go unanswered: a later start waits for this one to end.
     window.Bind(wxEVT_DESTROY, [this, &window](wxWindowDestroyEvent& event) {
-        if (event.GetEventObject() == &window)
+        if (event.GetEventObject() == &window && m_channel)
         {
             m_channel->raise = [](const char*) {};
             m_channel->act = [](const RemoteCommand&) { return false; };

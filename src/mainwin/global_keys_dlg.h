@@ -30,7 +30,6 @@ public:
                   std::function<void(const GlobalKeys&)> apply, std::function<void()> pause);
     ~GlobalKeysDlg() override;
 
-    const GlobalKeys& GetKeys() const { return m_keys; }
     void EndModal(int code) override;
 
 private:

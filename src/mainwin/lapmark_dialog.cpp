@@ -231,11 +231,21 @@ LapmarkDialog::LapmarkDialog(wxWindow* parent, wxWindowID id, const Clock& clock
 
 LapmarkDialog::~LapmarkDialog()
 {
+    End();
+    // The controls go while what they show is still here: the list's model reads the rows.
+    DestroyChildren();
+}
+
+void LapmarkDialog::End()
+{
+    if (!m_globalGrab)
+        return; // ended already
     m_globalGrab.reset();
     Timer.Stop();
     // Closed while timing: the run comes back stopped at this moment.
     if (m_state == RunState::Running)
         m_record.Close(m_stopwatch.Read(true).total);
+    m_record.End();
 }
 
 void LapmarkDialog::KeepRunIn(std::unique_ptr<RunJournal> journal)

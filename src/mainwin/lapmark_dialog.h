@@ -47,6 +47,10 @@ public:
     /// window does, timed at that instant where it can be. False when it is not taken (the Reset
     /// question waits for its answer).
     bool ActOnCommand(GlobalAction action, Milliseconds sentAt);
+    /// The window's end, once its modal run is over, in the order it must happen: the keys in
+    /// every window given back, a close while timing written, the journal ended (everything
+    /// flushed, the file let go). The destructor does it where no one did.
+    void End();
 
     /// The run state, for tests.
     RunState GetRunState() const { return m_state; }
@@ -55,8 +59,6 @@ public:
     const wxTimer& GetTimer() const { return Timer; }
     /// The split list, which shows the run's record.
     SplitList& GetSplitList() { return *m_splitList; }
-    /// The run's record.
-    const RunRecord& GetRunRecord() const { return m_record; }
 
 private:
     void OnStartButton(wxCommandEvent& event);

@@ -2,8 +2,15 @@
 
 RunRecord::~RunRecord()
 {
-    if (m_journal)
-        m_journal->OnWriteFailure(nullptr);
+    End();
+}
+
+void RunRecord::End()
+{
+    if (!m_journal)
+        return;
+    m_journal->OnWriteFailure(nullptr);
+    m_journal.reset();
 }
 
 std::optional<StopwatchReading> RunRecord::KeepIn(std::unique_ptr<RunJournal> journal)

@@ -17,8 +17,7 @@ class RunRecord
 {
 public:
     RunRecord() = default;
-    /// Unhooks the journal's failure report (a failure from now on is said on the standard error
-    /// only), then ends the journal, which writes what waits.
+    /// Ends the journal, if End has not.
     ~RunRecord();
     RunRecord(const RunRecord&) = delete;
     RunRecord& operator=(const RunRecord&) = delete;
@@ -51,6 +50,10 @@ public:
     /// The program closes while timing at `total`: the run comes back stopped there, as if it had
     /// been stopped.
     void Close(Milliseconds total);
+    /// Unhooks the journal's failure report (a failure from now on is said on the standard error
+    /// only), then ends the journal, which writes and flushes what waits and lets the file go.
+    /// The run is kept in memory only after.
+    void End();
 
 private:
     /// An undo (RunEvent::Undo) or a redo, as Undo says.

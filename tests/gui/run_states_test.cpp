@@ -717,12 +717,10 @@ TEST(GlobalKeysChooser, TakesTheNextKeyRefusesTypingAndAppliesAtOnce)
         if (s.code)
             ChooserKey(chooser, s.code, s.modifiers);
         ASSERT_EQ(applied.size(), s.applies);
-        EXPECT_EQ(chooser.GetKeys()[GlobalAction::StartStop], s.startStop);
-        EXPECT_EQ(chooser.GetKeys()[GlobalAction::Split], s.split);
-        if (s.applies)
-        {
-            EXPECT_EQ(applied.back()[GlobalAction::Split], s.split);
-        }
+        // The keys as the window was last given them.
+        const GlobalKeys now = applied.empty() ? GlobalKeys{{startStop, GlobalKey()}} : applied.back();
+        EXPECT_EQ(now[GlobalAction::StartStop], s.startStop);
+        EXPECT_EQ(now[GlobalAction::Split], s.split);
         // The message line is the last text, under the keys.
         wxStaticText* message = nullptr;
         for (wxWindow* child : chooser.GetChildren())
