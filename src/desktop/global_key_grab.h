@@ -37,6 +37,8 @@ public:
     void Take(const GlobalKeys& keys);
     /// Gives every key back.
     void GiveBack();
+    /// The keys the last Take was given, held or not; given back or not.
+    const GlobalKeys& Keys() const;
 
     /// How the keys reach other programs here, as far as is known now.
     KeyReach Reach() const;

@@ -107,7 +107,8 @@ struct GlobalKeyGrab::Impl
     bool taken[GlobalActions.size()] = {};
     bool down[GlobalActions.size()] = {};
     int virtualKeys[GlobalActions.size()] = {};
-    /// The keys another program held at the last Take.
+    /// The keys the last Take was given, and those of them another program held.
+    GlobalKeys chosen;
     std::array<bool, GlobalActions.size()> held{};
 };
 
@@ -124,6 +125,7 @@ GlobalKeyGrab::~GlobalKeyGrab()
 void GlobalKeyGrab::Take(const GlobalKeys& keys)
 {
     GiveBack();
+    m_impl->chosen = keys;
     m_impl->held = {};
     for (std::size_t i = 0; i < GlobalActions.size(); ++i)
     {
@@ -166,6 +168,11 @@ KeyReach GlobalKeyGrab::Reach() const
 std::optional<std::string> GlobalKeyGrab::DesktopTrigger(GlobalAction) const
 {
     return std::nullopt; // the system's hot keys are the keys asked for, or none
+}
+
+const GlobalKeys& GlobalKeyGrab::Keys() const
+{
+    return m_impl->chosen;
 }
 
 bool GlobalKeyGrab::HeldElsewhere(GlobalAction action) const

@@ -242,6 +242,11 @@ std::optional<std::string> GlobalKeyGrab::DesktopTrigger(GlobalAction action) co
     return m_impl->triggers[static_cast<int>(action)];
 }
 
+const GlobalKeys& GlobalKeyGrab::Keys() const
+{
+    return m_impl->chosen;
+}
+
 bool GlobalKeyGrab::HeldElsewhere(GlobalAction action) const
 {
     return m_impl->held[static_cast<int>(action)];

@@ -283,14 +283,13 @@ void LapmarkDialog::Warn(const wxString& text)
 
 void LapmarkDialog::UseGlobalKeys(const GlobalKeys& keys)
 {
-    m_globalKeys = keys;
     m_globalGrab->Take(keys);
 }
 
 void LapmarkDialog::OnChooseGlobalKeys(wxCommandEvent&)
 {
     GlobalKeysDlg chooser(
-        this, *m_globalGrab, m_globalKeys,
+        this, *m_globalGrab, m_globalGrab->Keys(),
         [this](const GlobalKeys& keys) {
             wxConfigBase& store = *wxConfigBase::Get();
             for (GlobalAction action : GlobalActions)

@@ -123,8 +123,7 @@ private:
     wxButton* ButtonStart = nullptr;
     /// The keys down now, so a run-control key held down presses its button once.
     HeldKeys m_heldKeys;
-    /// The keys in every window, as chosen, and their grab.
-    GlobalKeys m_globalKeys;
+    /// The keys in every window: their grab, which keeps them as chosen.
     std::unique_ptr<GlobalKeyGrab> m_globalGrab;
     /// While the Reset question waits: the keys in every window and the commands leave it alone.
     bool m_asking = false;

@@ -80,10 +80,9 @@ std::string RunFileRecords(const std::vector<SplitRecord>& rows, Milliseconds to
     std::string records = RunFileRecord(RunEvent::Start, Milliseconds{0});
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
-        const bool stop = rows[i].action == SplitAction::Stop;
-        records += RunFileRecord(stop ? RunEvent::Stop : RunEvent::Split, rows[i].total);
+        records += RunFileRecord(EventOf(rows[i].action), rows[i].total);
         // Resumed where it stopped, for the rows after.
-        if (stop && i + 1 < rows.size())
+        if (rows[i].action == SplitAction::Stop && i + 1 < rows.size())
             records += RunFileRecord(RunEvent::Start, rows[i].total);
     }
     // Timed on past the last row before it stopped.

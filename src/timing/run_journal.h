@@ -51,6 +51,12 @@ enum class RunEvent : char
     Redo = 'R',  ///< what the last undo took put back; the run stands at this total
 };
 
+/// The record of a row's action.
+inline RunEvent EventOf(SplitAction action)
+{
+    return action == SplitAction::Split ? RunEvent::Split : RunEvent::Stop;
+}
+
 /// The line a failed write leaves after the last whole record, when it can: the records after it
 /// never reached the disk. Short, so it fits where a record was cut off.
 inline constexpr char RunEndsEarlyMark[] = "E\n";

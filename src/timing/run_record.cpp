@@ -33,7 +33,7 @@ const SplitRecord& RunRecord::Add(SplitAction action, Milliseconds total, Millis
 {
     const SplitRecord& row = m_history.Add(action, total, instant);
     if (m_journal)
-        m_journal->Record(action == SplitAction::Split ? RunEvent::Split : RunEvent::Stop, total);
+        m_journal->Record(EventOf(action), total);
     return row;
 }
 

@@ -8,7 +8,8 @@
 
 namespace
 {
-const std::array<const char*, 2> ActionWords{wxTRANSLATE("Split"), wxTRANSLATE("Stop")};
+const std::array<const char*, 2> ActionWords{SplitActionKey(SplitAction::Split),
+                                             SplitActionKey(SplitAction::Stop)};
 
 const std::vector<SplitColumn> Columns{
     {wxTRANSLATE("No."), false, 40, true,
