@@ -6,7 +6,7 @@
  * It can slow the disk too: with LAPMARK_SLOW_FLUSH=MS each fdatasync and fsync takes MS
  * milliseconds, and a clock held still moves on by as much, as the real one would meanwhile; with
  * LAPMARK_FLUSH_LOG=FILE each one adds the size of the file it made durable to FILE, a line each
- * ("folder PATH" for a folder).
+ * ("folder PATH" for a folder), and each file removed adds "unlink PATH".
  * With LAPMARK_DIE_AFTER_CUT set, the process is killed the moment a file has been cut short.
  * With LAPMARK_FAULT_DIR=FOLDER, every operation that changes a file in FOLDER (or the folder:
  * making a file, a write, a cut, a flush, a rename) is counted, and logged to
@@ -206,6 +206,19 @@ static int SlowFlush(int fd, int (*real)(int))
         }
     }
     return result;
+}
+
+int unlink(const char* path)
+{
+    REAL("unlink", int (*)(const char*));
+    const char* log = getenv("LAPMARK_FLUSH_LOG");
+    FILE* out = log ? fopen(log, "a") : NULL;
+    if (out)
+    {
+        fprintf(out, "unlink %s\n", path);
+        fclose(out);
+    }
+    return real(path);
 }
 
 int fdatasync(int fd)

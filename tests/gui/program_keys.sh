@@ -105,6 +105,17 @@ expect undo "the stop at 1.0 was taken back, and the run stopped at 3.0" \
   test "$(tr -d '\r' < "$work/undo.txt" 2>/dev/null)" = "No.${t}Action${t}Value${t}Lap
 #1${t}Stop${t}00:00:03.0${t}00:00:03.0"
 
+# The end in its order, closed while timing: the keys given back, then the close written and
+# flushed, then the channel let go (its socket removed, as a stale one was before it listened);
+# one log takes all three, in order.
+program_env="$(grabbing end) LAPMARK_FLUSH_LOG=$work/end.grabs" run_program end "$lapmark" "$build" "$chosen" \
+  wait=$main cover "$(at 100000)" "elsewhere=ctrl+shift+F9" "$(at 101000)" "close=$main"
+ran_cleanly end
+ends=$(sed -e '/^unlink .*[^t]$/d' -e 's/^ungrab .*/u/' -e 's/^grab .*/g/' -e 's/^unlink .*/x/' \
+  -e 's/^[0-9]*$/f/' -e 's/^folder .*/f/' "$work/end.grabs" | uniq | tr '\n' ' ')
+expect end "keys given back, the close flushed, the channel let go, in this order (${ends:-no log})" \
+  test "$ends" = "x g f u f x "
+
 # Another client holds the split key first: it is named, once, and Start/Stop still works.
 "$driver" timeout=120 grab=KP_5 run="touch $work/grabbed" wait=$main gone=$main >> "$work/held.out" 2>&1 &
 helper_pid=$!
