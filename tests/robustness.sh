@@ -184,9 +184,15 @@ settings() {
   printf '#!/bin/bash\ntrap "" XFSZ\nulimit -f 1 # KiB\nexec "${0%%%%-full-disk}" "$@"\n' > "$dir/lapmark-full-disk"
   chmod +x "$dir/lapmark-full-disk"
   prepare_home=nearly_full_run_file
+  # Under a window manager, as on a desktop: there a window shown the usual way takes the keyboard.
+  openbox --sm-disable > "$work/openbox.out" 2>&1 &
+  local manager=$!
+  wait_until "xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'"
   run_program "$name" "$dir/lapmark-full-disk" "$dir" "ui_language=default" "keys=$main:alt+s" \
     "wait=Lapmark Warning" "type=alt+t" "type=alt+s" "keys=$main:ctrl+c" "clipboard=$work/$name.laps" \
     "close=Lapmark Warning" "close=$main"
+  kill "$manager"
+  wait "$manager" 2> /dev/null
   prepare_home=
   ran_cleanly "$name"
   expect "$name" "the keys after the warning split and stopped" \

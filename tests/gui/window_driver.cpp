@@ -115,7 +115,41 @@ bool IsMapped(Window window)
     return XGetWindowAttributes(s_display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-/// The mapped top-level windows, bottom to top.
+/// The program's window in `top`, a child of the root: under a window manager, the window
+/// inside its frame that carries WM_STATE; without one, `top` itself.
+Window ClientIn(Window top)
+{
+    const Atom wmState = XInternAtom(s_display, "WM_STATE", False);
+    std::vector<Window> level{top};
+    for (int depth = 0; depth < 4 && !level.empty(); ++depth)
+    {
+        std::vector<Window> next;
+        for (Window w : level)
+        {
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0, left = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(s_display, w, wmState, 0, 0, False, AnyPropertyType, &type, &format,
+                                   &items, &left, &data) == Success && data)
+                XFree(data);
+            if (type != None)
+                return w;
+            Window root, parent, *children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(s_display, w, &root, &parent, &children, &count))
+            {
+                next.insert(next.end(), children, children + count);
+                if (children)
+                    XFree(children);
+            }
+        }
+        level = next;
+    }
+    return top;
+}
+
+/// The mapped top-level windows, bottom to top (the programs' own, inside any frames).
 std::vector<Window> MappedWindows()
 {
     Window root, parent, *children = nullptr;
@@ -125,7 +159,7 @@ std::vector<Window> MappedWindows()
         return mapped;
     for (unsigned int i = 0; i < count; ++i)
         if (IsMapped(children[i]))
-            mapped.push_back(children[i]);
+            mapped.push_back(ClientIn(children[i]));
     if (children)
         XFree(children);
     return mapped;
