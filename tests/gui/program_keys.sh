@@ -122,7 +122,9 @@ helper_pid=$!
 wait_until "[ -e $work/grabbed ]"
 steps=(wait="Lapmark Warning" "count=Lapmark Warning:1" "close=Lapmark Warning" wait=$main
        "keys=$main:Tab,Tab,Menu" type=k "wait=$chooser"
-       "$(reads "'fields=$chooser:Ctrl+Shift+F9|KP_5 (held by another program)'")" "close=$chooser" cover
+       "$(reads "'fields=$chooser:Ctrl+Shift+F9|KP_5 (held by another program)'")" "close=$chooser"
+       # The keys then wait on the main window, which must have handled each before the clock moves.
+       wait=$main cover
        "$(at 100000)" "elsewhere=ctrl+shift+F9" "$(at 100800)" "elsewhere=ctrl+shift+F9,KP_5"
        "keys=$main:ctrl+c" "clipboard=$work/held.txt" "close=$main")
 program_env="-u NO_AT_BRIDGE $(held_clock)" run_program held "$lapmark" "$build" "$chosen" "${steps[@]}"

@@ -69,7 +69,7 @@ expect xwayland "a row" read_screen "rows=Lapmark:1" "buttons=Lapmark:Stop|Split
 expect xwayland "the chooser opens" \
   env DISPLAY="$x11" "$driver" timeout=60 "keys=Lapmark:Tab,Tab,Menu" "type=k" "wait=Keys in Every Window"
 expect xwayland "with the commands to bind" \
-  read_screen "fields=Keys in Every Window:lapmark --start-stop"$'\n'"lapmark --split"
+  read_screen "fields=Keys in Every Window:lapmark --start-stop"$'\n'"lapmark --split"$'\n'"lapmark --undo"
 expect xwayland "and closes" env DISPLAY="$x11" "$driver" timeout=60 "close=Keys in Every Window"
 closes xwayland "[class=\"$wm_class\"]" 0
 kill "$recorder_pid"
