@@ -313,25 +313,8 @@ void LapmarkDialog::OnGlobalKey(GlobalAction action)
         StartOrStop();
     else if (action == GlobalAction::Undo)
         TakeBack(false);
-    else if (ResetButtonCommand(m_state) == RunCommand::RecordSplit)
-        RecordSplit();
     else
-    {
-        // The question is a box of its own loop: asked once the key's event has been handled. It
-        // takes the keyboard from the window that had it, which gets it back once it is answered;
-        // where the desktop does not say which that was, Return and Space here time nothing
-        // until this window has been left, so typing on never starts the run.
-        const KeyboardOwner owner = KeyboardOwner::Now();
-        CallAfter([this, owner] {
-            if (m_asking)
-                return;
-            SplitOrReset();
-            if (owner.Known())
-                owner.GiveBack();
-            else
-                m_typingOn = true;
-        });
-    }
+        SplitOrReset(true);
 }
 
 bool LapmarkDialog::ActOnCommand(GlobalAction action, Milliseconds sentAt)
@@ -400,12 +383,30 @@ void LapmarkDialog::OnResetButton(wxCommandEvent&)
     SplitOrReset();
 }
 
-void LapmarkDialog::SplitOrReset()
+void LapmarkDialog::SplitOrReset(bool fromElsewhere)
 {
     if (ResetButtonCommand(m_state) == RunCommand::RecordSplit)
         RecordSplit();
-    else
+    else if (!fromElsewhere)
         ConfirmReset();
+    else
+    {
+        // The question is a box of its own loop: asked once the key's event has been handled
+        // (unless another press has started the run meanwhile). It takes the keyboard from the
+        // window that had it, which gets it back once it is answered; where the desktop does not
+        // say which that was, Return and Space here time nothing until this window has been
+        // left, so typing on never starts the run.
+        const KeyboardOwner owner = KeyboardOwner::Now();
+        CallAfter([this, owner] {
+            if (m_asking || m_state == RunState::Running)
+                return;
+            ConfirmReset();
+            if (owner.Known())
+                owner.GiveBack();
+            else
+                m_typingOn = true;
+        });
+    }
 }
 
 void LapmarkDialog::OnLanguageButton(wxCommandEvent&)

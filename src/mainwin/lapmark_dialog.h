@@ -86,8 +86,9 @@ private:
 
     /// What Start/Stop does now, from its button or its key.
     void StartOrStop();
-    /// What Reset/Split does now, from its button or its key.
-    void SplitOrReset();
+    /// What Reset/Split does now, from its button or its key; a Reset question for a key in
+    /// every window (`fromElsewhere`) is asked once that key's event has been handled.
+    void SplitOrReset(bool fromElsewhere = false);
     void StartTiming();
     void StopTiming();
     void RecordSplit();
