@@ -34,14 +34,14 @@ public:
     ~LapmarkDialog() override;
 
     /// Brings back the run `journal` kept, stopped, if it was started, and from now on writes
-    /// every Start, Stop, Split and confirmed Reset down there; tells the user once if the run
-    /// cannot be kept, or may end early. The journal ends with the window.
+    /// every Start, Stop, Split, confirmed Reset, undo and redo down there; tells the user once if
+    /// the run cannot be kept, or may end early. The journal ends with End, or with the window.
     void KeepRunIn(std::unique_ptr<RunJournal> journal);
     /// Tells the user `text`: in a box, or, while a run is timed, in a window that leaves the
     /// keyboard to the timer.
     void Warn(const wxString& text);
-    /// Takes `keys` from every window for Start/Stop and Reset/Split, giving back those taken
-    /// before; they are given back when the window ends.
+    /// Takes `keys` from every window for Start/Stop, Reset/Split and Undo, giving back those
+    /// taken before; they are given back when the window ends.
     void UseGlobalKeys(const GlobalKeys& keys);
     /// A command from another program (`lapmark --split`), sent at `sentAt`: what its key in every
     /// window does, timed at that instant where it can be. False when it is not taken (the Reset

@@ -16,11 +16,11 @@
 
 void SplitList::ShowRows()
 {
-    const long rows = static_cast<long>(m_records.size());
+    const long rows = static_cast<long>(m_history.Rows().size());
     if (rows < m_shown)
     {
-        ClearShown();
-        m_shown = 0;
+        RemoveShownFrom(rows);
+        m_shown = rows;
     }
     while (m_shown < rows)
     {
@@ -95,15 +95,15 @@ wxColour SplitList::ShadeColour() const
 
 wxString SplitList::CellText(long row, int column) const
 {
-    return SplitCellText(SplitColumns()[static_cast<std::size_t>(column)], m_records,
+    return SplitCellText(SplitColumns()[static_cast<std::size_t>(column)], m_history.Rows(),
                          static_cast<std::size_t>(row));
 }
 
 void SplitList::Copy() const
 {
-    if (m_records.empty())
+    if (m_history.Rows().empty())
         return;
-    const wxString text = SplitRowsText(m_records, GetSelectedRows());
+    const wxString text = SplitRowsText(m_history.Rows(), GetSelectedRows());
     wxClipboardLocker clipboard;
     if (!clipboard)
         return;
@@ -114,7 +114,7 @@ void SplitList::Copy() const
 
 void SplitList::Save() const
 {
-    if (m_records.empty())
+    if (m_history.Rows().empty())
         return;
     wxString folder = wxStandardPaths::Get().GetDocumentsDir();
     wxString name = LapsFileName(wxDateTime::Now());
@@ -151,7 +151,7 @@ void SplitList::Save() const
 
 bool SplitList::SaveTo(const wxString& path) const
 {
-    const wxString reason = WriteFileAtomically(path, SplitRowsCsv(m_records));
+    const wxString reason = WriteFileAtomically(path, SplitRowsCsv(m_history.Rows()));
     if (reason.empty())
         return true;
     // TRANSLATORS: the first %s is the file's path, the second the system's reason.
@@ -176,8 +176,8 @@ std::unique_ptr<wxMenu> SplitList::CreateMenu() const
     // The window's keys that also work from other windows are chosen here.
     menu->AppendSeparator();
     menu->Append(wxID_PREFERENCES, _("&Keys in Every Window..."));
-    menu->Enable(wxID_COPY, !m_records.empty());
-    menu->Enable(wxID_SAVE, !m_records.empty());
+    menu->Enable(wxID_COPY, !m_history.Rows().empty());
+    menu->Enable(wxID_SAVE, !m_history.Rows().empty());
     return menu;
 }
 

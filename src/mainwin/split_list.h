@@ -55,7 +55,7 @@ public:
     /// The room a cell takes beside its text, in pixels.
     int CellPadding() const;
     /// Shows the rows as they are now: those added since the last call appended, each numbered,
-    /// shaded by its position and scrolled into view; none at all once the rows were cleared.
+    /// shaded by its position and scrolled into view; those taken back (an undo, a reset) removed.
     void ShowRows();
 
     long GetRowCount() const { return m_shown; }
@@ -93,18 +93,17 @@ private:
     void SetColumnWidth(int column, int width);
     /// Shows the record just added as row `row`, shaded by its position, scrolled into view.
     void ShowAddedRow(long row);
-    /// Removes every row from the control.
-    void ClearShown();
+    /// Removes the rows from `row` on from the control.
+    void RemoveShownFrom(long row);
     /// Appends a column to the control.
     void AppendColumn(const wxString& heading, bool rightAligned, int width);
     /// The background of a shaded row, for the theme and the list's own background.
     wxColour ShadeColour() const;
 
     SplitListControl* ListCtrlSplit = nullptr;
-    /// The run's rows, with what can be taken back and put back.
+    /// The run's rows (what each row recorded, row for row), with what can be taken back and put
+    /// back.
     const RunHistory& m_history;
-    /// What each row recorded, row for row: the run's record.
-    const std::vector<SplitRecord>& m_records;
     /// How many of them the control shows.
     long m_shown = 0;
     /// The columns' widths as their texts need them.

@@ -7,7 +7,7 @@
 // The system's list view, which screen readers read through the system's own accessibility.
 
 SplitList::SplitList(wxWindow* parent, long id, const RunHistory& history)
-    : m_history(history), m_records(history.Rows())
+    : m_history(history)
 {
     ListCtrlSplit = new wxListCtrl(parent, id, wxDefaultPosition, wxSize(-1, parent->FromDIP(SplitListHeight)),
                                    wxLC_REPORT | wxLC_VRULES, wxDefaultValidator, "ID_LISTCTRL_SPLIT");
@@ -60,9 +60,12 @@ void SplitList::ShowAddedRow(long row)
     ListCtrlSplit->EnsureVisible(index);
 }
 
-void SplitList::ClearShown()
+void SplitList::RemoveShownFrom(long row)
 {
-    ListCtrlSplit->DeleteAllItems();
+    if (row == 0)
+        ListCtrlSplit->DeleteAllItems();
+    for (long last = ListCtrlSplit->GetItemCount() - 1; last >= row; --last)
+        ListCtrlSplit->DeleteItem(last);
 }
 
 std::vector<long> SplitList::GetSelectedRows() const

@@ -54,7 +54,7 @@ SplitRowsModel& ModelOf(wxDataViewCtrl& list)
 } // namespace
 
 SplitList::SplitList(wxWindow* parent, long id, const RunHistory& history)
-    : m_history(history), m_records(history.Rows())
+    : m_history(history)
 {
     ListCtrlSplit = new wxDataViewCtrl(parent, id, wxDefaultPosition, wxSize(-1, parent->FromDIP(SplitListHeight)),
                                        wxDV_MULTIPLE | wxDV_VERT_RULES, wxDefaultValidator,
@@ -142,9 +142,9 @@ void SplitList::ShowAddedRow(long row)
     ListCtrlSplit->EnsureVisible(ModelOf(*ListCtrlSplit).GetItem(static_cast<unsigned int>(row)));
 }
 
-void SplitList::ClearShown()
+void SplitList::RemoveShownFrom(long row)
 {
-    ModelOf(*ListCtrlSplit).Reset(0);
+    ModelOf(*ListCtrlSplit).Reset(static_cast<unsigned int>(row));
 }
 
 std::vector<long> SplitList::GetSelectedRows() const

@@ -4,6 +4,15 @@
 
 #include <utility>
 
+namespace
+{
+/// The step that takes back (or puts back) `row`, numbered `number`.
+RunStep StepOf(const SplitRecord& row, long number)
+{
+    return {row.action == SplitAction::Split ? RunStep::Kind::Split : RunStep::Kind::Stop, number};
+}
+} // namespace
+
 Milliseconds RunHistory::LapStart() const
 {
     for (auto row = m_rows.rbegin(); row != m_rows.rend(); ++row)
@@ -40,9 +49,7 @@ void RunHistory::Reset(const RunPosition& at)
 std::optional<RunStep> RunHistory::NextUndo() const
 {
     if (!m_rows.empty())
-        return RunStep{m_rows.back().action == SplitAction::Split ? RunStep::Kind::Split
-                                                                  : RunStep::Kind::Stop,
-                       static_cast<long>(m_rows.size())};
+        return StepOf(m_rows.back(), static_cast<long>(m_rows.size()));
     if (m_reset)
         return RunStep{RunStep::Kind::Reset};
     return std::nullopt;
@@ -55,9 +62,7 @@ std::optional<RunStep> RunHistory::NextRedo() const
     const Taken& taken = m_redo.back();
     if (!taken.row)
         return RunStep{RunStep::Kind::Reset};
-    return RunStep{taken.row->action == SplitAction::Split ? RunStep::Kind::Split
-                                                           : RunStep::Kind::Stop,
-                   static_cast<long>(m_rows.size()) + 1};
+    return StepOf(*taken.row, static_cast<long>(m_rows.size()) + 1);
 }
 
 std::optional<RunPosition> RunHistory::Undo(const RunPosition& now)

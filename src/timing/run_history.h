@@ -28,11 +28,6 @@ struct RunStep
     };
     Kind kind;
     long number = 0;
-
-    bool operator==(const RunStep& other) const
-    {
-        return kind == other.kind && number == other.number;
-    }
 };
 
 /// The rows of one run and what can be taken back. Undo takes back the newest row, again and

@@ -114,10 +114,10 @@ RunFileContents ReadRunFile(const std::string& bytes)
         const std::string line = bytes.substr(at, end - at);
         RunEvent event{};
         Milliseconds total{0};
-        const bool taken = line[0] == 'U' || line[0] == 'R';
         if (line + '\n' == RunEndsEarlyMark)
             run.endsEarly = true;
-        else if (!ReadRecord(line, event, total) || (!taken && total < run.at.total))
+        else if (!ReadRecord(line, event, total) ||
+                 (event != RunEvent::Undo && event != RunEvent::Redo && total < run.at.total))
         {
             // Only the record written last can have been cut off; one before it means damage,
             // and the run ends with the whole records before it. (A redo may stand the run
@@ -128,7 +128,6 @@ RunFileContents ReadRunFile(const std::string& bytes)
         else
         {
             run.started = true;
-            // A close while timing comes back as the Stop it was.
             const RunPosition now{state, total, Milliseconds{0}};
             switch (event)
             {
@@ -141,7 +140,7 @@ RunFileContents ReadRunFile(const std::string& bytes)
                 state = RunState::Running;
                 break;
             case RunEvent::Stop:
-            case RunEvent::Close:
+            case RunEvent::Close: // a close while timing comes back as the Stop it was
                 history.Add(SplitAction::Stop, total);
                 state = RunState::Stopped;
                 break;
