@@ -65,6 +65,7 @@ struct Window
     void ExpectRows(std::initializer_list<std::array<const char*, 3>> rows) const
     {
         ASSERT_EQ(list->GetRowCount(), static_cast<long>(rows.size()));
+        ASSERT_EQ(view->RowCount(), static_cast<long>(rows.size())) << "as the control shows them";
         long r = 0;
         for (const auto& row : rows)
         {

@@ -31,6 +31,8 @@ public:
     explicit SplitListView(SplitList& list) : m_control(static_cast<SplitListControl&>(*list.GetWindow())) {}
 
 #ifdef __WXMSW__
+    long RowCount() const { return m_control.GetItemCount(); }
+
     wxString Cell(long row, int column) const { return m_control.GetItemText(row, column); }
 
     bool IsShaded(long row) const { return Differs(m_control.GetItemBackgroundColour(row)); }
@@ -77,6 +79,8 @@ public:
         return rows;
     }
 #else
+    long RowCount() const { return static_cast<long>(Model().GetCount()); }
+
     wxString Cell(long row, int column) const
     {
         wxVariant value;
