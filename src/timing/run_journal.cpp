@@ -35,9 +35,20 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
     return !in.bad();
 }
 
+/// True when `letter` names a RunEvent; a new event is read once it has a case here.
 bool IsEvent(char letter)
 {
-    return std::strchr("SLPCUR", letter) != nullptr && letter != '\0';
+    switch (static_cast<RunEvent>(letter))
+    {
+    case RunEvent::Start:
+    case RunEvent::Split:
+    case RunEvent::Stop:
+    case RunEvent::Close:
+    case RunEvent::Undo:
+    case RunEvent::Redo:
+        return true;
+    }
+    return false;
 }
 
 /// Reads "E TOTAL CHECK" into `event` and `total`; false unless the line is a whole record.
@@ -136,14 +147,16 @@ RunFileContents ReadRunFile(const std::string& bytes)
                 state = RunState::Running;
                 break;
             case RunEvent::Split:
-                history.Add(SplitAction::Split, total);
-                state = RunState::Running;
-                break;
             case RunEvent::Stop:
             case RunEvent::Close: // a close while timing comes back as the Stop it was
-                history.Add(SplitAction::Stop, total);
-                state = RunState::Stopped;
+            {
+                const SplitAction action = event == RunEvent::Close
+                                               ? SplitAction::Stop
+                                               : static_cast<SplitAction>(event);
+                history.Add(action, total);
+                state = action == SplitAction::Split ? RunState::Running : RunState::Stopped;
                 break;
+            }
             case RunEvent::Undo:
                 if (const std::optional<RunPosition> after = history.Undo(now))
                     state = after->state;

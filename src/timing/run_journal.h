@@ -40,21 +40,21 @@ struct RunFileContents
     bool damaged = false;
 };
 
-/// What happens to the run, as written down.
+/// What happens to the run, as written down. A row's record is its SplitAction.
 enum class RunEvent : char
 {
-    Start = 'S', ///< timing began or resumed at this total
-    Split = 'L', ///< a Split row
-    Stop = 'P',  ///< a Stop row
+    Start = 'S',                                ///< timing began or resumed at this total
+    Split = static_cast<char>(SplitAction::Split), ///< a Split row
+    Stop = static_cast<char>(SplitAction::Stop),   ///< a Stop row
     Close = 'C', ///< the program closed while timing, at this total: it comes back as a Stop
     Undo = 'U',  ///< the newest row taken back; the run stands at this total
     Redo = 'R',  ///< what the last undo took put back; the run stands at this total
 };
 
-/// The record of a row's action.
+/// The record of a row's action: the action itself.
 inline RunEvent EventOf(SplitAction action)
 {
-    return action == SplitAction::Split ? RunEvent::Split : RunEvent::Stop;
+    return static_cast<RunEvent>(action);
 }
 
 /// The line a failed write leaves after the last whole record, when it can: the records after it

@@ -37,11 +37,12 @@ inline constexpr Rgb RowShadeColour{242, 242, 242};
 /// theme a colour a little lighter than the background so light text stays readable.
 Rgb RowShade(bool darkTheme, Rgb listBackground);
 
-/// What a row of the split list records.
-enum class SplitAction : std::uint8_t
+/// What a row of the split list records. Each value is the letter the run file writes the row
+/// with, so a row's record is its action itself (RunEvent names the same two).
+enum class SplitAction : char
 {
-    Split,
-    Stop,
+    Split = 'L',
+    Stop = 'P',
 };
 
 /// The catalog key of an action's name; translate it at the moment of use.
