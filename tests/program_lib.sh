@@ -55,8 +55,10 @@ drive() {
 
 # end_program [FAILED]: waits for the program started last and leaves its status in $status. A
 # FAILED other than 0 (the steps that drove it failed, and it waits for a user) ends it first.
+# One still there a minute later hangs, and is killed (status 137).
 end_program() {
   [ "${1:-0}" -eq 0 ] || kill "$program_pid" 2>/dev/null
+  timeout 60 tail --pid="$program_pid" -f /dev/null || pkill -KILL -P "$program_pid"
   wait "$program_pid"
   status=$?
   program_pid=

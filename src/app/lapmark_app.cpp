@@ -30,8 +30,8 @@
 #else
 #include "app/display_backend.h"
 
-#include <gdk/gdk.h>
 #include <glib-unix.h>
+#include <gtk/gtk.h>
 
 #include <csignal>
 
@@ -109,17 +109,16 @@ namespace
 {
 /// Ends the program as its close box would when the session asks it to (SIGTERM at a logout or a
 /// shutdown, SIGHUP when its terminal goes, SIGINT from the terminal), so a run being timed is
-/// written down at that moment. Nothing on Windows, where the toolkit closes the window itself.
+/// written down at that moment, a box of its own open or not. Nothing on Windows, where the
+/// toolkit closes the window itself.
 class OrderlyEnd
 {
 public:
-    explicit OrderlyEnd(wxTopLevelWindow& window)
+    explicit OrderlyEnd(wxTopLevelWindow& window) : m_window(window)
     {
 #ifndef __WXMSW__
         for (const int signal : {SIGTERM, SIGHUP, SIGINT})
-            m_sources.push_back(g_unix_signal_add(signal, &OrderlyEnd::Close, &window));
-#else
-        (void)window;
+            m_sources.push_back(g_unix_signal_add(signal, &OrderlyEnd::OnSignal, this));
 #endif
     }
     ~OrderlyEnd()
@@ -127,19 +126,72 @@ public:
 #ifndef __WXMSW__
         for (const guint source : m_sources)
             g_source_remove(source);
+        if (m_nextTurn != 0)
+            g_source_remove(m_nextTurn);
 #endif
     }
     OrderlyEnd(const OrderlyEnd&) = delete;
     OrderlyEnd& operator=(const OrderlyEnd&) = delete;
 
 private:
+    wxTopLevelWindow& m_window;
 #ifndef __WXMSW__
-    static gboolean Close(gpointer window)
+    static gboolean OnSignal(gpointer self)
     {
-        static_cast<wxTopLevelWindow*>(window)->Close(true);
+        if (static_cast<OrderlyEnd*>(self)->m_nextTurn == 0)
+            static_cast<OrderlyEnd*>(self)->CloseNewest();
         return G_SOURCE_CONTINUE;
     }
+    static gboolean OnTurn(gpointer self)
+    {
+        static_cast<OrderlyEnd*>(self)->m_nextTurn = 0;
+        static_cast<OrderlyEnd*>(self)->CloseNewest();
+        return G_SOURCE_REMOVE;
+    }
+    /// Each open box runs a loop of its own inside the one before it, which ends only once the
+    /// boxes over it have: so the newest box is closed as its close box would (a question so
+    /// closed is answered no), and the next turn comes from a turn of the loop outside it, which
+    /// the toolkit's queued calls would not (they run before that loop has ended). The window
+    /// closes after the last box. Bounded, should a box refuse to close.
+    void CloseNewest()
+    {
+        GtkWindow* box = NewestBoxOver(GTK_WINDOW(m_window.GetHandle()));
+        if (!box || ++m_turns > 20)
+        {
+            m_window.Close(true);
+            return;
+        }
+        // What a window manager's close box sends, handled now: gtk_window_close would send it
+        // at a later idle, after the next turn had found the box still open.
+        GdkEvent* close = gdk_event_new(GDK_DELETE);
+        close->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(box))));
+        close->any.send_event = TRUE;
+        gtk_main_do_event(close);
+        gdk_event_free(close);
+        m_nextTurn = g_idle_add(&OrderlyEnd::OnTurn, this);
+    }
+    /// The open box no other open box stands over; null when none is open but `window`.
+    static GtkWindow* NewestBoxOver(GtkWindow* window)
+    {
+        const auto open = [window](gpointer w) {
+            return w != window && gtk_window_get_modal(GTK_WINDOW(w)) && gtk_widget_get_visible(GTK_WIDGET(w));
+        };
+        GList* all = gtk_window_list_toplevels();
+        GtkWindow* newest = nullptr;
+        for (GList* i = all; i && !newest; i = i->next)
+        {
+            bool under = !open(i->data);
+            for (GList* j = all; j && !under; j = j->next)
+                under = open(j->data) && gtk_window_get_transient_for(GTK_WINDOW(j->data)) == i->data;
+            if (!under)
+                newest = GTK_WINDOW(i->data);
+        }
+        g_list_free(all);
+        return newest;
+    }
     std::vector<guint> m_sources;
+    guint m_nextTurn = 0;
+    int m_turns = 0;
 #endif
 };
 } // namespace

@@ -91,6 +91,19 @@ for signal in term hup; do
   ran_cleanly "ended_$signal"
 done
 
+# Ended by SIGTERM while boxes of its own are open: the About box; the save chooser with GTK's
+# question over it, whether to replace a file. Each closes as its close box would, the newest
+# first, and it comes back stopped at the end.
+with_laps_file() { mkdir -p "$home/Documents"; echo "XDG_DOCUMENTS_DIR=\"\$HOME/Documents\"" > "$home/.config/user-dirs.dirs"; touch "$home/Documents/laps.csv"; }
+for box in about save; do
+  boxes=("keys=$main:alt+a" "wait=About...")
+  [ "$box" = save ] && boxes=("keys=$main:ctrl+s" "wait=Save laps" "keys=Save laps:ctrl+a,l,a,p,s,period,c,s,v,Return" "wait=")
+  prepare_home=with_laps_file keep "box_$box" "$(at 100000)" "keys=$main:alt+s" "$(at 400000)" "keys=$main:alt+t" "$(at 700000)" "${boxes[@]}" "term=$main"
+  expect "box_$box" "the driver opened the boxes and ended it (driver said $drove)" test "$drove" -eq 0
+  keep "box_$box" "$(stopped_at 00:10:00.0 00:05:00.0 "Split|00:05:00.0" "Stop|00:10:00.0")" "close=$main"
+  ran_cleanly "box_$box"
+done
+
 # Started again while the first one's last record takes two seconds to reach the disk: the second
 # hears no answer, waits until the first has gone and opens with the run, never with no window.
 again="run=cd $build && env -u NO_AT_BRIDGE HOME=$work/ending-home XDG_CONFIG_HOME=$work/ending-home/.config XDG_STATE_HOME=$work/ending-home/.local/state $lapmark > $work/again.out 2>&1 &"

@@ -1,6 +1,7 @@
 // Drives the real program's windows from outside, as a user would, for the whole-program tests.
 //   window_driver [timeout=SECONDS] STEP...
-// Each step names windows by a title pattern (fnmatch, alternatives separated by '|') and waits,
+// Each step names windows by a title pattern (fnmatch, alternatives separated by '|'; an empty one
+// names a window without a title, as the toolkit's own questions are) and waits,
 // up to the timeout, for the state it needs; a step whose state never comes fails loudly. After
 // each input the driver pings the program (_NET_WM_PING) until its answers show it has handled
 // everything sent before (see Settle). The timeout only bounds
@@ -103,6 +104,8 @@ std::vector<std::string> Split(const std::string& text, char separator)
 
 bool Matches(const std::string& title, const std::string& pattern)
 {
+    if (pattern.empty())
+        return title.empty();
     for (const std::string& alternative : Split(pattern, '|'))
         if (fnmatch(alternative.c_str(), title.c_str(), 0) == 0)
             return true;
