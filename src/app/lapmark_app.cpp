@@ -161,13 +161,9 @@ private:
             m_window.Close(true);
             return;
         }
-        // What a window manager's close box sends, handled now: gtk_window_close would send it
-        // at a later idle, after the next turn had found the box still open.
-        GdkEvent* close = gdk_event_new(GDK_DELETE);
-        close->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(box))));
-        close->any.send_event = TRUE;
-        gtk_main_do_event(close);
-        gdk_event_free(close);
+        // The close is sent at the loop's default priority, before the next turn, which waits
+        // for an idle loop.
+        gtk_window_close(box);
         m_nextTurn = g_idle_add(&OrderlyEnd::OnTurn, this);
     }
     /// The open box no other open box stands over; null when none is open but `window`.
