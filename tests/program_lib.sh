@@ -64,6 +64,9 @@ end_program() {
   program_pid=
 }
 
+# with_documents: a prepare_home hook that gives $home a documents folder, where saving proposes.
+with_documents() { mkdir -p "$home/Documents"; echo "XDG_DOCUMENTS_DIR=\"\$HOME/Documents\"" > "$home/.config/user-dirs.dirs"; }
+
 # run_program NAME PROGRAM DIR STORED STEP...: starts PROGRAM in DIR with a fresh home whose
 # settings file holds STORED (no file when empty), drives it with the window driver's STEPs, and
 # leaves the driver's status in $drove, the program's in $status and the settings file's path in

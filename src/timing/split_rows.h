@@ -5,7 +5,6 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -94,7 +94,7 @@ done
 # Ended by SIGTERM while boxes of its own are open: the About box; the save chooser with GTK's
 # question over it, whether to replace a file. Each closes as its close box would, the newest
 # first, and it comes back stopped at the end.
-with_laps_file() { mkdir -p "$home/Documents"; echo "XDG_DOCUMENTS_DIR=\"\$HOME/Documents\"" > "$home/.config/user-dirs.dirs"; touch "$home/Documents/laps.csv"; }
+with_laps_file() { with_documents; touch "$home/Documents/laps.csv"; }
 for box in about save; do
   boxes=("keys=$main:alt+a" "wait=About...")
   [ "$box" = save ] && boxes=("keys=$main:ctrl+s" "wait=Save laps" "keys=Save laps:ctrl+a,l,a,p,s,period,c,s,v,Return" "wait=")

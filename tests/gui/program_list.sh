@@ -27,8 +27,7 @@ steps=("$(at 100000)" "keys=$main:alt+s" "$(at 101200)" "keys=$main:alt+t" "$(at
   "keys=$main:alt+t" "keys=Confirm:alt+y" "gone=Confirm" "$(reads "rows=$main:0")"
   "close=$main")
 
-prepare_home() { mkdir -p "$home/Documents"; echo "XDG_DOCUMENTS_DIR=\"\$HOME/Documents\"" > "$home/.config/user-dirs.dirs"; }
-prepare_home=prepare_home
+prepare_home=with_documents
 program_env="-u NO_AT_BRIDGE $(held_clock)" \
   run_program list "$lapmark" "$build" "ui_language=default" "${steps[@]}"
 ran_cleanly list
